@@ -1,0 +1,28 @@
+# makeover_library(name dir deps...): a static library of every .cpp below dir,
+# or an interface library while the folder has no sources yet.
+function(makeover_library name dir)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+    if(sources)
+        add_library(${name} STATIC ${sources})
+        target_link_libraries(${name} PUBLIC ${ARGN} PRIVATE makeover_warnings)
+    else()
+        add_library(${name} INTERFACE)
+        target_link_libraries(${name} INTERFACE ${ARGN})
+    endif()
+endfunction()
+
+# makeover_test_suite(name dir deps...): one GoogleTest binary of every .cpp below dir.
+function(makeover_test_suite name dir)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+    if(NOT sources)
+        return()
+    endif()
+    add_executable(${name} ${sources})
+    target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main makeover_warnings)
+    add_dependencies(${name} assets)
+    gtest_discover_tests(${name}
+        DISCOVERY_MODE PRE_TEST
+        DISCOVERY_TIMEOUT 60
+        PROPERTIES ENVIRONMENT "MAKEOVER_ASSET_ROOT=${CMAKE_BINARY_DIR}/assets;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp;ASAN_OPTIONS=detect_leaks=1"
+        TIMEOUT 300)
+endfunction()
