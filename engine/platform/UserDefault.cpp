@@ -83,7 +83,9 @@ void UserDefault::reload() {
 bool UserDefault::flush() {
     ensureLoaded();
     if (!_dirty) return true;
-    if (!replaceAtomically(_path, _values.dump(2))) return false;
+    // Text that is not UTF-8 is stored with replacement characters rather than refused.
+    const std::string text = _values.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (!replaceAtomically(_path, text)) return false;
     _dirty = false;
     return true;
 }
