@@ -1,6 +1,7 @@
 #include "engine/platform/Application.h"
 
 #include "engine/base/Log.h"
+#include "engine/core/Director.h"
 
 namespace engine {
 namespace {
