@@ -54,4 +54,8 @@ void Application::setUrlOpener(UrlOpener opener) {
     urlOpener() = std::move(opener);
 }
 
+void Application::end() {
+    Director::getInstance()->end();
+}
+
 }  // namespace engine

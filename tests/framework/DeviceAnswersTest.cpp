@@ -39,23 +39,24 @@ protected:
 
 TEST_F(DeviceAnswersTest, TheDesktopAlbumAnswersOnALaterFrame) {
     std::vector<bool> answers;
-    ZQVInternalLibManager::saveToAlbum(std::vector<unsigned char>{'p', 'n', 'g'},
-                                       [&](bool ok) { answers.push_back(ok); }, "Glimmerwick 2");
+    ZQVInternalLibManager::saveToAlbum(
+        std::vector<unsigned char>{'p', 'n', 'g'}, [&](bool ok) { answers.push_back(ok); },
+        "Glimmerwick 2");
     EXPECT_TRUE(answers.empty());
     EXPECT_GE(framesUntil([&] { return !answers.empty(); }), 1);
     EXPECT_EQ(answers, (std::vector<bool>{true}));
     EXPECT_EQ(writable.read("albums/Glimmerwick 2/1.png"), "png");
 
-    ZQVInternalLibManager::saveToAlbum(std::vector<unsigned char>{'2'},
-                                       [&](bool ok) { answers.push_back(ok); }, "Glimmerwick 2");
+    ZQVInternalLibManager::saveToAlbum(
+        std::vector<unsigned char>{'2'}, [&](bool ok) { answers.push_back(ok); }, "Glimmerwick 2");
     framesUntil([&] { return answers.size() == 2; });
     EXPECT_EQ(writable.read("albums/Glimmerwick 2/2.png"), "2");
 }
 
 TEST_F(DeviceAnswersTest, AnAlbumSaveOfNothingFailsOnALaterFrame) {
     std::vector<bool> answers;
-    ZQVInternalLibManager::saveToAlbum(writable.path() + "missing.png",
-                                       [&](bool ok) { answers.push_back(ok); }, "Glimmerwick");
+    ZQVInternalLibManager::saveToAlbum(
+        writable.path() + "missing.png", [&](bool ok) { answers.push_back(ok); }, "Glimmerwick");
     EXPECT_TRUE(answers.empty());
     framesUntil([&] { return !answers.empty(); });
     EXPECT_EQ(answers, (std::vector<bool>{false}));
@@ -64,8 +65,8 @@ TEST_F(DeviceAnswersTest, AnAlbumSaveOfNothingFailsOnALaterFrame) {
 
 TEST_F(DeviceAnswersTest, AlbumNamesCannotLeaveTheAlbumsFolder) {
     bool answered = false;
-    ZQVInternalLibManager::saveToAlbum(std::vector<unsigned char>{'x'},
-                                       [&](bool) { answered = true; }, "../../escape");
+    ZQVInternalLibManager::saveToAlbum(
+        std::vector<unsigned char>{'x'}, [&](bool) { answered = true; }, "../../escape");
     framesUntil([&] { return answered; });
     EXPECT_FALSE(std::filesystem::exists(writable.path() + "escape"));
     EXPECT_EQ(writable.read("albums/_._.._escape/1.png"), "x");
@@ -73,10 +74,11 @@ TEST_F(DeviceAnswersTest, AlbumNamesCannotLeaveTheAlbumsFolder) {
 
 TEST_F(DeviceAnswersTest, ASavedAnswerWaitsWhileTheLoopIsStopped) {
     bool answered = false;
-    ZQVInternalLibManager::saveToAlbum(std::vector<unsigned char>{'x'},
-                                       [&](bool) { answered = true; }, "Glimmerwick");
+    ZQVInternalLibManager::saveToAlbum(
+        std::vector<unsigned char>{'x'}, [&](bool) { answered = true; }, "Glimmerwick");
     engine::Director::getInstance()->stopAnimation();
-    for (int i = 0; i < 3; ++i) frame();
+    for (int i = 0; i < 3; ++i)
+        frame();
     EXPECT_FALSE(answered);
     engine::Director::getInstance()->startAnimation();
     EXPECT_GE(framesUntil([&] { return answered; }), 1);
