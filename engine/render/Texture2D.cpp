@@ -43,6 +43,13 @@ Texture2D* Texture2D::createWithImage(const Image& image, bool premultiply) {
     return nullptr;
 }
 
+Texture2D* Texture2D::newWithImage(const Image& image, bool premultiply) {
+    Texture2D* texture = new (std::nothrow) Texture2D();
+    if (texture && texture->initWithImage(image, premultiply)) return texture;
+    delete texture;
+    return nullptr;
+}
+
 Texture2D* Texture2D::createWithData(const void* data, PixelFormat format, int width, int height,
                                      bool premultiplied) {
     Texture2D* texture = new (std::nothrow) Texture2D();

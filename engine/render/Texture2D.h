@@ -17,6 +17,9 @@ public:
     // Raw pixels, rows in GL order (the first row is the bottom of the texture).
     static Texture2D* createWithData(const void* data, PixelFormat format, int width, int height,
                                      bool premultiplied);
+    // As createWithImage, but the caller owns the one reference (no autorelease): for owners
+    // such as the cache that must see an exact reference count at once.
+    static Texture2D* newWithImage(const Image& image, bool premultiply = true);
     ~Texture2D() override;
 
     bool initWithImage(const Image& image, bool premultiply = true);

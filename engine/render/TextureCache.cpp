@@ -34,9 +34,8 @@ Texture2D* TextureCache::addImage(const std::string& name) {
     if (found != _textures.end()) return found->second;
     Image image;
     if (!image.initWithImageFile(path)) return nullptr;
-    Texture2D* texture = Texture2D::createWithImage(image);
+    Texture2D* texture = Texture2D::newWithImage(image);
     if (!texture) return nullptr;
-    texture->retain();
     texture->setPath(path);
     _textures.emplace(path, texture);
     return texture;
@@ -45,9 +44,8 @@ Texture2D* TextureCache::addImage(const std::string& name) {
 Texture2D* TextureCache::addImage(const Image& image, const std::string& key) {
     auto found = _textures.find(key);
     if (found != _textures.end()) return found->second;
-    Texture2D* texture = Texture2D::createWithImage(image);
+    Texture2D* texture = Texture2D::newWithImage(image);
     if (!texture) return nullptr;
-    texture->retain();
     texture->setPath(key);
     _textures.emplace(key, texture);
     return texture;
