@@ -11,6 +11,8 @@ namespace render_files {
 std::string fullPath(const std::string& name);  // "" when missing
 std::vector<unsigned char> readAll(const std::string& name);
 std::string writablePath();  // ends with "/"
+// An absolute path as it is; a relative name inside the writable folder.
+std::string writableFileFor(const std::string& nameOrPath);
 
 }  // namespace render_files
 }  // namespace engine

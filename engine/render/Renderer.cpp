@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/base/Log.h"
+#include "engine/core/GLView.h"
 #include "engine/render/GLProgram.h"
 #include "engine/render/Shaders.h"
 
@@ -87,6 +88,21 @@ void Renderer::setProjection(float left, float bottom, float width, float height
     _screen.area[2] = width;
     _screen.area[3] = height;
     _screen.projection = ortho(left, bottom, width, height);
+}
+
+void Renderer::applyView(const GLView& view) {
+    const Rect& port = view.getViewPortRect();
+    _screen.viewport[0] = static_cast<int>(std::lround(port.origin.x));
+    _screen.viewport[1] = static_cast<int>(std::lround(port.origin.y));
+    _screen.viewport[2] = std::max(1, static_cast<int>(std::lround(port.size.width)));
+    _screen.viewport[3] = std::max(1, static_cast<int>(std::lround(port.size.height)));
+    const Size& design = view.getDesignResolutionSize();
+    setProjection(0, 0, design.width, design.height);
+}
+
+void Renderer::beginFrame() {
+    resetStats();
+    clear(_clearColor.r, _clearColor.g, _clearColor.b, _clearColor.a);
 }
 
 void Renderer::clear(float r, float g, float b, float a) {
@@ -183,6 +199,21 @@ void Renderer::addTriangles(const Vertex* vertices, size_t vertexCount, const ui
                 globalZ);
 }
 
+void Renderer::drawSolidQuad(const Vec2 corners[4], const Color4B& color, const BlendFunc& blend,
+                             float globalZ) {
+    Quad quad;
+    Vertex* vertices[4] = {&quad.bl, &quad.br, &quad.tl, &quad.tr};
+    for (int i = 0; i < 4; ++i) {
+        vertices[i]->x = corners[i].x;
+        vertices[i]->y = corners[i].y;
+        vertices[i]->r = color.r;
+        vertices[i]->g = color.g;
+        vertices[i]->b = color.b;
+        vertices[i]->a = color.a;
+    }
+    addQuads(&quad, 1, 0, blend, globalZ);
+}
+
 void Renderer::addCustom(std::function<void()> callback, float globalZ) {
     Frame& f = frame();
     Command command{};
@@ -191,6 +222,14 @@ void Renderer::addCustom(std::function<void()> callback, float globalZ) {
     command.first = static_cast<uint32_t>(f.customs.size());
     f.customs.push_back(std::move(callback));
     currentGroup().push_back(command);
+}
+
+void Renderer::addClear(GLbitfield buffers, float r, float g, float b, float a, float depth,
+                        int stencil, float globalZ) {
+    const std::array<float, 4> color{r, g, b, a};
+    addCustom([this, buffers, color, depth, stencil] {
+        runClear(buffers, color.data(), depth, stencil);
+    }, globalZ);
 }
 
 void Renderer::pushGroup(float globalZ) {
@@ -455,6 +494,19 @@ void Renderer::runPopScissor() {
     } else {
         glDisable(GL_SCISSOR_TEST);
     }
+}
+
+void Renderer::runClear(GLbitfield buffers, const float color[4], float depth, int stencil) {
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_TRUE);
+    glStencilMask(0xFF);
+    glClearColor(color[0], color[1], color[2], color[3]);
+    glClearDepthf(depth);
+    glClearStencil(stencil);
+    glClear(buffers);
+    if (_scissor.enabled) glEnable(GL_SCISSOR_TEST);
+    if (_stencilLevels > 0) glStencilMask(0);
 }
 
 void Renderer::applyStencilLevel() {

@@ -10,11 +10,14 @@
 #include <vector>
 
 #include "engine/math/BlendFunc.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vec2.h"
 #include "engine/render/RenderTypes.h"
 
 namespace engine {
 
 class GLProgram;
+class GLView;
 
 // Collects the draw commands of a frame while the scene is visited, then draws them in order.
 //
@@ -43,8 +46,17 @@ public:
     GLuint getDefaultFramebuffer() const { return _screen.framebuffer; }
     void setViewport(int x, int y, int width, int height);
     void setProjection(float left, float bottom, float width, float height);
+    // Viewport and projection of a view: its design area onto its viewport rectangle.
+    void applyView(const GLView& view);
     // Clears the screen now (colour, depth and stencil).
     void clear(float r, float g, float b, float a);
+
+    // The director's frame: beginFrame() clears the screen to the clear colour and resets the
+    // counters; endFrame() draws what the visit submitted (render()).
+    void setClearColor(const Color4F& color) { _clearColor = color; }
+    const Color4F& getClearColor() const { return _clearColor; }
+    void beginFrame();
+    void endFrame() { render(); }
 
     // --- submitted by nodes while visiting ---
     // Texture 0 draws plain colour. Vertices are in world points.
@@ -52,7 +64,15 @@ public:
                   float globalZ = 0);
     void addTriangles(const Vertex* vertices, size_t vertexCount, const uint16_t* indices,
                       size_t indexCount, GLuint texture, const BlendFunc& blend, float globalZ = 0);
+    // A plain-colour quad; corners bottom-left, bottom-right, top-left, top-right. The colour
+    // is sent as given: premultiply it for a premultiplied blend.
+    void drawSolidQuad(const Vec2 corners[4], const Color4B& color, const BlendFunc& blend,
+                       float globalZ = 0);
     void addCustom(std::function<void()> callback, float globalZ = 0);
+    // Clears the whole current target (ignoring any scissor) when its turn comes.
+    // `buffers` is a mask of GL_COLOR_BUFFER_BIT, GL_DEPTH_BUFFER_BIT, GL_STENCIL_BUFFER_BIT.
+    void addClear(GLbitfield buffers, float r, float g, float b, float a, float depth = 1.0f,
+                  int stencil = 0, float globalZ = 0);
     void pushGroup(float globalZ = 0);
     void popGroup();
 
@@ -144,6 +164,7 @@ private:
     void runEndClip();
     void runPushScissor(float x, float y, float width, float height);
     void runPopScissor();
+    void runClear(GLbitfield buffers, const float color[4], float depth, int stencil);
 
     std::unique_ptr<GLProgram> _programs[static_cast<int>(ProgramKind::Count)];
     GLuint _vertexBuffer = 0;
@@ -169,6 +190,7 @@ private:
     std::vector<bool> _clipOverflowed;  // per clip in force: beyond the stencil bits
 
     RenderStats _stats;
+    Color4F _clearColor{0, 0, 0, 1};
 };
 
 }  // namespace engine

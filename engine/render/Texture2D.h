@@ -14,7 +14,8 @@ namespace engine {
 class Texture2D : public Ref {
 public:
     static Texture2D* createWithImage(const Image& image, bool premultiply = true);
-    // Raw pixels, rows in GL order (the first row is the bottom of the texture).
+    // Raw pixels, tightly packed; the first row is v = 0, the top of the picture as sprites
+    // sample it (render targets are the exception: GL writes their bottom row first).
     static Texture2D* createWithData(const void* data, PixelFormat format, int width, int height,
                                      bool premultiplied);
     // As createWithImage, but the caller owns the one reference (no autorelease): for owners
