@@ -54,7 +54,7 @@ void addLoadingLayout(AssetSink& out) {
     file.addTimeline("loading_text", "opacity",
                      {key(0, 255, "sineInOut"), key(30, 170, "sineInOut"), key(60, 255)});
     for (int i = 1; i <= 3; ++i) {
-        const int peak = 10 + 15 * (i - 1);
+        const int peak = 15 * i;
         file.addTimeline("loading_dot_" + std::to_string(i), "scale",
                          {key(0, point(1, 1)), key(peak - 10, point(1, 1), "sineOut"),
                           key(peak, point(1.4f, 1.4f), "sineIn"), key(peak + 10, point(1, 1)),
