@@ -36,7 +36,7 @@ void GameApplication::initGLContextAttrs() {
 bool GameApplication::applicationDidFinishLaunching() {
     engine::Director* director = engine::Director::getInstance();
     if (!director->getOpenGLView()) {
-        director->setOpenGLView(engine::GLView::create(kViewName));
+        director->setOpenGLView(engine::GLView::create(kViewName, kDesignWidth, kDesignHeight));
     }
     engine::FileUtils& files = engine::FileUtils::getInstance();
     files.addSearchPath("content/");

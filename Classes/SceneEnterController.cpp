@@ -6,7 +6,7 @@
 #include "base/GameData.h"
 #include "depends/PopDialog.h"
 #include "engine/base/Log.h"
-#include "engine/core/Transition.h"
+#include "engine/core/TransitionScene.h"
 
 namespace {
 
