@@ -46,7 +46,7 @@ bool PlaceStandInScene::init(const std::string& placeName) {
         background->setPosition(origin.x, origin.y);
         addToBgLayer(background);
     }
-    if (auto* label = engine::Label::create(placeName, 48)) {
+    if (auto* label = engine::Label::createWithSystemFont(placeName, "", 48)) {
         label->setName(kLabelName);
         label->setColor(kTextColor);
         label->setPosition(origin.x + visible.width / 2, origin.y + visible.height / 2);
@@ -59,7 +59,7 @@ bool PlaceStandInScene::init(const std::string& placeName) {
 void PlaceStandInScene::addTapToContinue() {
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
     const engine::Vec2 origin = engine::Director::getInstance()->getVisibleOrigin();
-    if (auto* hint = engine::Label::create("tap to continue", 32)) {
+    if (auto* hint = engine::Label::createWithSystemFont("tap to continue", "", 32)) {
         hint->setName(kHintName);
         hint->setColor(kTextColor);
         hint->setPosition(origin.x + visible.width / 2, origin.y + visible.height / 3);

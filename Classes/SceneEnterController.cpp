@@ -3,8 +3,11 @@
 #include "LoadingLayer.h"
 #include "LoadingScene.h"
 #include "PlaceStandInScene.h"
+#include "ShellPending.h"
 #include "base/GameData.h"
+#if SHELL_HAS_FRAMEWORK
 #include "depends/PopDialog.h"
+#endif
 #include "engine/base/Log.h"
 #include "engine/core/TransitionScene.h"
 
@@ -45,7 +48,9 @@ engine::Scene* buildNecklaceScene() {
 }  // namespace
 
 void SceneEnterController::enterHomeSceneFromSplash() {
+#if SHELL_HAS_FRAMEWORK
     PopDialog::clearDialog();
+#endif
     transitionScene([] { return fadeInto(buildHomeScene()); });
 }
 

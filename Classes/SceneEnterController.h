@@ -1,7 +1,7 @@
 #pragma once
 
 #include "SceneController.h"
-#include "depends/SingleTon.h"
+#include "depends/component/SingleTon.h"
 
 // The one place where a scene asks for another. Every operation hands a factory of its
 // destination to the loading road; the destination is built when the loading scene is left.

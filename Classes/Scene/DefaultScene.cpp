@@ -1,7 +1,7 @@
 #include "Scene/DefaultScene.h"
 
 #include "SceneEnterController.h"
-#include "depends/Analytics.h"
+#include "depends/device/Analytics.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/core/Director.h"
@@ -25,7 +25,7 @@ DefaultScene::~DefaultScene() {
 
 bool DefaultScene::init() {
     if (!engine::Layer::init()) return false;
-    Analytics::getInstance()->sendEvent(kLaunchEvent, "");
+    Analytics::sendEvent(kLaunchEvent, "");
 
     if (engine::Sprite* logo = engine::Sprite::create(kLogo)) {
         const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
@@ -35,7 +35,6 @@ bool DefaultScene::init() {
     runAction(engine::Sequence::create(
         engine::DelayTime::create(kShowSeconds), engine::CallFunc::create([] {
             SceneEnterController::getInstance()->enterHomeSceneFromSplash();
-        }),
-        nullptr));
+        })));
     return true;
 }

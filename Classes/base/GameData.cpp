@@ -1,7 +1,10 @@
 #include "base/GameData.h"
 
+#include "ShellPending.h"
 #include "engine/render/Sprite.h"
+#if SHELL_HAS_ANIM
 #include "engine/skeleton/SkeletonAnimation.h"
+#endif
 
 namespace {
 

@@ -5,8 +5,11 @@
 #include <cstdlib>
 #include <limits>
 
+#include "ShellPending.h"
+#if SHELL_HAS_ANIM
 #include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureDataManager.h"
+#endif
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/Layer.h"
@@ -14,8 +17,8 @@
 #include "engine/core/Scheduler.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouch.h"
+#include "engine/events/Touch.h"
 #include "engine/render/RenderTexture.h"
-#include "engine/render/Renderer.h"
 
 namespace {
 
@@ -142,8 +145,7 @@ engine::RenderTexture* UtilSet::capture(const std::vector<engine::Node*>& nodes,
                                         const engine::Size& size, const engine::Vec2& offset,
                                         bool withDepthStencil) {
     engine::Director* director = engine::Director::getInstance();
-    engine::Renderer* renderer = director->getRenderer();
-    if (!renderer) {
+    if (!director->getRenderer()) {
         engine::log("UtilSet: no renderer, nothing can be captured");
         return nullptr;
     }
@@ -159,18 +161,14 @@ engine::RenderTexture* UtilSet::capture(const std::vector<engine::Node*>& nodes,
 
     const int width = static_cast<int>(size.width);
     const int height = static_cast<int>(size.height);
-    engine::RenderTexture* texture =
-        withDepthStencil
-            ? engine::RenderTexture::create(width, height, engine::PixelFormat::RGBA8888,
-                                            GL_DEPTH24_STENCIL8_OES)
-            : engine::RenderTexture::create(width, height);
+    // end() draws at once, so the texture is complete before the nodes are put back.
+    engine::RenderTexture* texture = engine::RenderTexture::create(
+        width, height, engine::PixelFormat::RGBA8888, withDepthStencil);
     if (texture) {
         texture->begin();
-        for (engine::Node* node : nodes) {
-            node->visit(*renderer, engine::AffineTransform::IDENTITY, 0);
-        }
+        for (engine::Node* node : nodes)
+            texture->visitNode(node);
         texture->end();
-        renderer->render();
     }
     restoreGeometry(saved);
     return texture;
@@ -192,6 +190,7 @@ int UtilSet::random(int min, int max) {
     return static_cast<int>(lrand48() % span + min);
 }
 
+#if SHELL_HAS_ANIM
 engine::Armature* UtilSet::createArmature(const std::string& file, const std::string& name) {
     engine::ArmatureDataManager& armatures = engine::ArmatureDataManager::getInstance();
     armatures.forgetReadFile(file);
@@ -200,6 +199,8 @@ engine::Armature* UtilSet::createArmature(const std::string& file, const std::st
     armatures.removeArmatureFileInfo(file);
     return armature;
 }
+
+#endif
 
 engine::Node* findNodeByName(engine::Node* root, const std::string& name) {
     if (!root) return nullptr;
@@ -210,7 +211,9 @@ engine::Node* findNodeByName(engine::Node* root, const std::string& name) {
     return nullptr;
 }
 
+#if SHELL_HAS_UI
 engine::ui::Widget* UtilSet::findViewByName(engine::Node* root, const std::string& name,
                                             const WidgetTouchCallback& callback) {
     return findViewByName<engine::ui::Widget>(root, name, callback);
 }
+#endif

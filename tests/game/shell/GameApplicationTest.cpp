@@ -1,5 +1,6 @@
 // Start-up, background and foreground of the application, and the splash that follows.
 #include <unistd.h>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -11,9 +12,10 @@
 #include "Scene/DefaultScene.h"
 #include "SceneController.h"
 #include "ShellTestFixture.h"
-#include "depends/Analytics.h"
+#include "depends/device/Analytics.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/RecordingAudioBackend.h"
+#include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/GLView.h"
 #include "engine/platform/FileUtils.h"
@@ -157,15 +159,29 @@ protected:
         GameApplicationTest::SetUp();
         GL_TEST_REQUIRE();
         engine::FileUtils::getInstance().setSearchPaths({});
+        auto analytics = std::make_unique<RecordingAnalyticsSink>();
+        _analytics = analytics.get();
+        Analytics::setSink(std::move(analytics));
         ASSERT_TRUE(_application.applicationDidFinishLaunching());
     }
+    void TearDown() override {
+        Analytics::setSink(nullptr);
+        GameApplicationTest::TearDown();
+    }
+    int launchEvents() const {
+        const RecordingAnalyticsSink::Report launch{false, DefaultScene::kLaunchEvent, ""};
+        return static_cast<int>(
+            std::count(_analytics->reports().begin(), _analytics->reports().end(), launch));
+    }
+    RecordingAnalyticsSink* _analytics = nullptr;  // owned by Analytics
 };
 
 TEST_F(SplashTest, SendsTheLaunchEventOnceBeforeTheLogoShows) {
-    const std::vector<std::string> events = recordedAnalyticsEvents();
-    EXPECT_EQ(std::count(events.begin(), events.end(), DefaultScene::kLaunchEvent), 1);
+    EXPECT_EQ(launchEvents(), 1);
+    ASSERT_FALSE(_analytics->reports().empty());
+    EXPECT_EQ(_analytics->reports().front().name, DefaultScene::kLaunchEvent);
     advance(4.0);
-    EXPECT_EQ(std::count(events.begin(), events.end(), DefaultScene::kLaunchEvent), 1);
+    EXPECT_EQ(launchEvents(), 1);
 }
 
 TEST_F(SplashTest, GoesToTheLoadingSceneAfterFiveSeconds) {
