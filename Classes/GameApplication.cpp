@@ -52,7 +52,7 @@ bool GameApplication::applicationDidFinishLaunching() {
 #endif
     CMAudioUtil::getInstance()->loadAudioConfig();
     director->setDisplayStats(false);
-    director->setAnimationInterval(1.0f / kFramesPerSecond);
+    director->setAnimationInterval(1.0 / kFramesPerSecond);
     // The framework's loading-layer base keeps this one until the first change makes another.
     LoadingLayer::create();
     director->runWithScene(DefaultScene::scene());
