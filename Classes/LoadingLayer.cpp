@@ -1,0 +1,56 @@
+#include "LoadingLayer.h"
+
+#include "SceneController.h"
+#include "depends/component/CMAudioUtil.h"
+#if SHELL_HAS_FRAMEWORK
+#include "depends/CMVisibleRect.h"
+#include "depends/StudioLayer.h"
+#endif
+#include "engine/render/Sprite.h"
+
+namespace {
+
+void reportEntryFinished() {
+    SceneController* controller = SceneController::getInstance();
+    controller->enterLoading();
+    controller->setLayerReady(true);
+}
+
+}  // namespace
+
+bool LoadingLayer::init() {
+#if SHELL_HAS_FRAMEWORK
+    LoadingLayerBase::setEntryFinishedHook(reportEntryFinished);
+#endif
+    if (!LoadingLayerBase::init()) return false;
+#if SHELL_HAS_FRAMEWORK
+
+    if (engine::Sprite* background = engine::Sprite::create(kBackground)) {
+        CMVisibleRect::setPosition(background, 320, 480, 1, 1);
+        addChild(background, 1);
+    }
+    m_pStudioLayer = StudioLayer::createWithCSB(kLayout);
+    if (m_pStudioLayer) {
+        addChild(m_pStudioLayer, 100);
+        m_pStudioLayer->playAction(kLoopTimeline, true);
+    }
+#endif
+    return true;
+}
+
+void LoadingLayer::onEnter() {
+    LoadingLayerBase::onEnter();
+    CMAudioUtil::getInstance()->playEffect(kEnterSound, false);
+}
+
+void LoadingLayer::onExit() {
+    LoadingLayerBase::onExit();
+    SceneController::getInstance()->exitLoading();
+}
+
+#if !SHELL_HAS_FRAMEWORK
+void LoadingLayer::onEnterTransitionDidFinish() {
+    LoadingLayerBase::onEnterTransitionDidFinish();
+    reportEntryFinished();
+}
+#endif

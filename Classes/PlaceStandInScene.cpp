@@ -1,0 +1,94 @@
+#include "PlaceStandInScene.h"
+
+#include "SceneEnterController.h"
+#include "engine/core/Director.h"
+#include "engine/core/Scene.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerTouch.h"
+#include "engine/render/Label.h"
+
+namespace {
+
+const engine::Color4B kBackgroundColor(58, 64, 82, 255);
+const engine::Color3B kTextColor(255, 255, 255);
+
+bool isHome(const std::string& placeName) {
+    return placeName == "HomeScene";
+}
+bool isMap(const std::string& placeName) {
+    return placeName == "MapScene";
+}
+
+}  // namespace
+
+PlaceStandInScene* PlaceStandInScene::create(const std::string& placeName) {
+    return engine::createAutoreleased<PlaceStandInScene>(placeName);
+}
+
+engine::Scene* PlaceStandInScene::createScene(const std::string& placeName) {
+    PlaceStandInScene* layer = create(placeName);
+    if (!layer) return nullptr;
+    engine::Scene* scene = engine::Scene::create();
+    if (!scene) return nullptr;
+    scene->setName(placeName);
+    scene->addChild(layer);
+    return scene;
+}
+
+bool PlaceStandInScene::init(const std::string& placeName) {
+    if (!CFLayer::init()) return false;
+    _placeName = placeName;
+    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    const engine::Vec2 origin = engine::Director::getInstance()->getVisibleOrigin();
+
+    if (auto* background =
+            engine::LayerColor::create(kBackgroundColor, visible.width, visible.height)) {
+        background->setPosition(origin.x, origin.y);
+        addToBgLayer(background);
+    }
+    if (auto* label = engine::Label::createWithSystemFont(placeName, "", 48)) {
+        label->setName(kLabelName);
+        label->setColor(kTextColor);
+        label->setPosition(origin.x + visible.width / 2, origin.y + visible.height / 2);
+        addToUILayer(label);
+    }
+    if (isHome(placeName)) addTapToContinue();
+    return true;
+}
+
+void PlaceStandInScene::addTapToContinue() {
+    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    const engine::Vec2 origin = engine::Director::getInstance()->getVisibleOrigin();
+    if (auto* hint = engine::Label::createWithSystemFont("tap to continue", "", 32)) {
+        hint->setName(kHintName);
+        hint->setColor(kTextColor);
+        hint->setPosition(origin.x + visible.width / 2, origin.y + visible.height / 3);
+        addToUILayer(hint);
+    }
+    auto* listener = engine::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [](engine::Touch*, engine::Event*) { return true; };
+    listener->onTouchEnded = [this](engine::Touch*, engine::Event*) { leave(); };
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
+        listener, this);
+}
+
+bool PlaceStandInScene::onBackKeyDown() {
+    leave();
+    return true;
+}
+
+void PlaceStandInScene::leave() {
+    // One change per stand-in, however often the player taps or presses back.
+    if (_leaving) return;
+    _leaving = true;
+    if (isMap(_placeName)) {
+        SceneEnterController::getInstance()->enterHomeScene();
+    } else {
+        SceneEnterController::getInstance()->enterMapScene();
+    }
+}
+
+engine::Scene* standInScene(const std::string& placeName) {
+    return PlaceStandInScene::createScene(placeName);
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+
+#include "ShellPending.h"
+#if SHELL_HAS_FRAMEWORK
+#include "depends/CFLayer.h"
+#else
+#include "engine/core/Layer.h"
+class CFLayer : public engine::Layer {
+public:
+    void addToBgLayer(engine::Node* node) { addChild(node, 0); }
+    void addToUILayer(engine::Node* node) { addChild(node, 100); }
+    virtual bool onBackKeyDown() { return false; }
+};
+#endif
+
+namespace engine {
+class Scene;
+}
+
+// Shown in place of a destination that is not built yet: the place's name on a plain
+// background. The back key leaves through the loading road like a real place would: to the
+// map, or from the map to the home screen. The home screen's stand-in also continues to the
+// map on a tap, so a play-through can go on.
+class PlaceStandInScene : public CFLayer {
+public:
+    static PlaceStandInScene* create(const std::string& placeName);
+    // A scene named after the place, holding its stand-in layer.
+    static engine::Scene* createScene(const std::string& placeName);
+
+    bool init(const std::string& placeName);
+    bool onBackKeyDown() override;
+
+    const std::string& getPlaceName() const { return _placeName; }
+
+    static constexpr const char* kLabelName = "placeName";
+    static constexpr const char* kHintName = "tapToContinue";
+
+private:
+    void addTapToContinue();
+    void leave();
+
+    std::string _placeName;
+    bool _leaving = false;
+};
+
+// The stand-in scene of a destination.
+engine::Scene* standInScene(const std::string& placeName);

@@ -1,0 +1,219 @@
+#include "myutils/UtilSet.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+
+#include "ShellPending.h"
+#if SHELL_HAS_ANIM
+#include "engine/armature/Armature.h"
+#include "engine/armature/ArmatureDataManager.h"
+#endif
+#include "engine/base/Log.h"
+#include "engine/core/Director.h"
+#include "engine/core/Layer.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Scheduler.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerTouch.h"
+#include "engine/events/Touch.h"
+#include "engine/render/RenderTexture.h"
+
+namespace {
+
+bool isVisibleUpToRoot(const engine::Node* node) {
+    for (; node; node = node->getParent()) {
+        if (!node->isVisible()) return false;
+    }
+    return true;
+}
+
+// What a capture changes on each node, to put back afterwards.
+struct NodeGeometry {
+    engine::Node* node;
+    float scaleX;
+    float scaleY;
+    bool ignoresAnchor;
+    engine::Vec2 position;
+    engine::Vec2 anchor;
+};
+
+std::vector<NodeGeometry> saveGeometry(const std::vector<engine::Node*>& nodes) {
+    std::vector<NodeGeometry> saved;
+    saved.reserve(nodes.size());
+    for (engine::Node* node : nodes) {
+        saved.push_back({node, node->getScaleX(), node->getScaleY(),
+                         node->isIgnoreAnchorPointForPosition(), node->getPosition(),
+                         node->getAnchorPoint()});
+    }
+    return saved;
+}
+
+void restoreGeometry(const std::vector<NodeGeometry>& saved) {
+    for (const NodeGeometry& g : saved) {
+        g.node->setScaleX(g.scaleX);
+        g.node->setScaleY(g.scaleY);
+        g.node->setIgnoreAnchorPointForPosition(g.ignoresAnchor);
+        g.node->setPosition(g.position);
+        g.node->setAnchorPoint(g.anchor);
+    }
+}
+
+}  // namespace
+
+UtilSet* UtilSet::_instance = nullptr;
+
+UtilSet* UtilSet::getInstance() {
+    if (!_instance) _instance = new UtilSet();
+    return _instance;
+}
+
+void UtilSet::lockScreen() {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    if (!scene) return;
+    if (scene->getChildByTag(kScreenLockTag)) {
+        engine::log("%s", kAlreadyLockedMessage);
+        return;
+    }
+    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    engine::LayerColor* lock =
+        engine::LayerColor::create(engine::Color4B(255, 0, 0, 0), visible.width, visible.height);
+    if (!lock) return;
+    lock->setContentSize(visible);
+    lock->setAnchorPoint(engine::Vec2(0, 0));
+    lock->setPosition(0, 0);
+    lock->setLocalZOrder(std::numeric_limits<int>::max());
+    lock->setTag(kScreenLockTag);
+    scene->addChild(lock, kScreenLockZOrder);
+
+    auto* listener = engine::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [](engine::Touch*, engine::Event*) { return true; };
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
+        listener, lock);
+}
+
+void UtilSet::unlockScreen() {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    if (!scene) return;
+    if (engine::Node* lock = scene->getChildByTag(kScreenLockTag)) {
+        lock->removeFromParentAndCleanup(true);
+    }
+}
+
+void UtilSet::addNodeEvent(engine::Node* node, engine::EventDispatcher* dispatcher,
+                           const NodeTouchCallback& callback) {
+    if (!node || !dispatcher) {
+        engine::log("UtilSet::addNodeEvent: no node or no dispatcher");
+        return;
+    }
+    auto* listener = engine::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [node, callback](engine::Touch* touch, engine::Event*) {
+        if (!isVisibleUpToRoot(node)) return false;
+        engine::Vec2 point = touch->getLocation();
+        if (engine::Node* parent = node->getParent()) point = parent->convertToNodeSpace(point);
+        if (!node->getBoundingBox().containsPoint(point)) return false;
+        if (callback) callback(node, 0);
+        return true;
+    };
+    listener->onTouchMoved = [node, callback](engine::Touch*, engine::Event*) {
+        if (callback) callback(node, 1);
+    };
+    listener->onTouchEnded = [node, callback](engine::Touch*, engine::Event*) {
+        if (callback) callback(node, 2);
+    };
+    listener->onTouchCancelled = [node, callback](engine::Touch*, engine::Event*) {
+        if (callback) callback(node, 3);
+    };
+    dispatcher->addEventListenerWithSceneGraphPriority(listener, node);
+}
+
+engine::RenderTexture* UtilSet::captureScreen(const std::vector<engine::Node*>& nodes,
+                                              const engine::Size& size) {
+    return capture(nodes, size, engine::Vec2(0, 0), false);
+}
+
+engine::RenderTexture* UtilSet::captureScreenHZ(const std::vector<engine::Node*>& nodes,
+                                                const engine::Size& size,
+                                                const engine::Vec2& offset) {
+    return capture(nodes, size, offset, true);
+}
+
+engine::RenderTexture* UtilSet::capture(const std::vector<engine::Node*>& nodes,
+                                        const engine::Size& size, const engine::Vec2& offset,
+                                        bool withDepthStencil) {
+    engine::Director* director = engine::Director::getInstance();
+    if (!director->getRenderer()) {
+        engine::log("UtilSet: no renderer, nothing can be captured");
+        return nullptr;
+    }
+    const engine::Size visible = director->getVisibleSize();
+    const float scale = std::max(size.width / visible.width, size.height / visible.height);
+    const std::vector<NodeGeometry> saved = saveGeometry(nodes);
+    for (engine::Node* node : nodes) {
+        node->setIgnoreAnchorPointForPosition(false);
+        node->setScale(scale);
+        node->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+        node->setPosition(size.width / 2 + offset.x, size.height / 2 + offset.y);
+    }
+
+    const int width = static_cast<int>(size.width);
+    const int height = static_cast<int>(size.height);
+    // end() draws at once, so the texture is complete before the nodes are put back.
+    engine::RenderTexture* texture = engine::RenderTexture::create(
+        width, height, engine::PixelFormat::RGBA8888, withDepthStencil);
+    if (texture) {
+        texture->begin();
+        for (engine::Node* node : nodes)
+            texture->visitNode(node);
+        texture->end();
+    }
+    restoreGeometry(saved);
+    return texture;
+}
+
+void UtilSet::delayInvoked(float delay, const std::function<void(float)>& function) {
+    char key[32];
+    std::snprintf(key, sizeof key, "di_key%ld", _delayedCallCount++);
+    engine::Director* director = engine::Director::getInstance();
+    director->getScheduler()->schedule(function, this, 0, 0, delay, director->isPaused(), key);
+}
+
+int UtilSet::random(int min, int max) {
+    if (max < min) {
+        engine::log("Assert failed: %s", kBadRangeMessage);
+        return min;
+    }
+    const long span = static_cast<long>(max) - min + 1;
+    return static_cast<int>(lrand48() % span + min);
+}
+
+#if SHELL_HAS_ANIM
+engine::Armature* UtilSet::createArmature(const std::string& file, const std::string& name) {
+    engine::ArmatureDataManager& armatures = engine::ArmatureDataManager::getInstance();
+    armatures.forgetReadFile(file);
+    armatures.addArmatureFileInfo(file);
+    engine::Armature* armature = engine::Armature::create(name);
+    armatures.removeArmatureFileInfo(file);
+    return armature;
+}
+
+#endif
+
+engine::Node* findNodeByName(engine::Node* root, const std::string& name) {
+    if (!root) return nullptr;
+    if (root->getName() == name) return root;
+    for (engine::Node* child : root->getChildren()) {
+        if (engine::Node* found = findNodeByName(child, name)) return found;
+    }
+    return nullptr;
+}
+
+#if SHELL_HAS_UI
+engine::ui::Widget* UtilSet::findViewByName(engine::Node* root, const std::string& name,
+                                            const WidgetTouchCallback& callback) {
+    return findViewByName<engine::ui::Widget>(root, name, callback);
+}
+#endif

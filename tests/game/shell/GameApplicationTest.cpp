@@ -1,0 +1,225 @@
+// Start-up, background and foreground of the application, and the splash that follows.
+#include <unistd.h>
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "GameApplication.h"
+#include "LoadingScene.h"
+#include "Scene/DefaultScene.h"
+#include "SceneController.h"
+#include "ShellTestFixture.h"
+#include "depends/device/Analytics.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/RecordingAudioBackend.h"
+#include "engine/base/Log.h"
+#include "engine/core/Director.h"
+#include "engine/core/GLView.h"
+#include "engine/platform/FileUtils.h"
+#include "support/GLTestContext.h"
+
+namespace shell_test {
+namespace {
+
+engine::Director* director() {
+    return engine::Director::getInstance();
+}
+
+// Notes, at each pause and resume the audio engine passes on, whether the frame loop runs
+// and whether the loading controller thinks the app is away.
+class StateAtSoundCalls : public engine::RecordingAudioBackend {
+public:
+    explicit StateAtSoundCalls(std::vector<std::string>& notes) : _notes(notes) {}
+    void pauseMusic() override { note("pauseMusic"); }
+    void resumeMusic() override { note("resumeMusic"); }
+    void pauseAllEffects() override { note("pauseAllEffects"); }
+    void resumeAllEffects() override { note("resumeAllEffects"); }
+
+private:
+    void note(const std::string& call) {
+        _notes.push_back(call + (director()->isAnimating() ? " animating" : " stopped") +
+                         (SceneController::getInstance()->isEnterBackground() ? " away" : " here"));
+    }
+    std::vector<std::string>& _notes;
+};
+
+class GameApplicationTest : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        engine::FileUtils::getInstance().setSearchPaths({});
+    }
+    void TearDown() override {
+        ShellTest::TearDown();
+        engine::FileUtils::getInstance().setSearchPaths({"content/", "studio/"});
+    }
+    GameApplication _application;
+};
+
+TEST_F(GameApplicationTest, AsksForRgba8Depth24Stencil8) {
+    engine::Application::setGLContextAttrs(engine::GLContextAttrs{5, 6, 5, 0, 16, 0});
+    _application.initGLContextAttrs();
+    const engine::GLContextAttrs attrs = engine::Application::getGLContextAttrs();
+    EXPECT_EQ(attrs.red, 8);
+    EXPECT_EQ(attrs.green, 8);
+    EXPECT_EQ(attrs.blue, 8);
+    EXPECT_EQ(attrs.alpha, 8);
+    EXPECT_EQ(attrs.depth, 24);
+    EXPECT_EQ(attrs.stencil, 8);
+}
+
+TEST_F(GameApplicationTest, LaunchMakesTheNamedViewOnlyWhenThereIsNone) {
+    GL_TEST_REQUIRE();
+    engine::GLView* hostView = director()->getOpenGLView();
+    ASSERT_TRUE(_application.applicationDidFinishLaunching());
+    EXPECT_EQ(director()->getOpenGLView(), hostView);
+    EXPECT_EQ(hostView->getViewName(), "shell test");
+
+    director()->reset();
+    director()->setRenderer(testing_support::GLTestContext::renderer());
+    engine::FileUtils::getInstance().setSearchPaths({});
+    ASSERT_TRUE(_application.applicationDidFinishLaunching());
+    ASSERT_NE(director()->getOpenGLView(), nullptr);
+    EXPECT_EQ(director()->getOpenGLView()->getViewName(), GameApplication::kViewName);
+}
+
+TEST_F(GameApplicationTest, LaunchSetsTheFrameAndRunsTheSplash) {
+    GL_TEST_REQUIRE();
+    director()->setDisplayStats(true);
+    director()->setAnimationInterval(1.0 / 30);
+    ASSERT_TRUE(_application.applicationDidFinishLaunching());
+    EXPECT_FALSE(director()->isDisplayStats());
+    EXPECT_DOUBLE_EQ(director()->getAnimationInterval(), 1.0 / 60.0);
+    EXPECT_EQ(runningSceneName(), DefaultScene::kSceneName);
+    const engine::Size visible = director()->getVisibleSize();
+    EXPECT_GE(visible.width, 640);
+    EXPECT_GE(visible.height, 960);
+}
+
+TEST_F(GameApplicationTest, SearchPathsAreAppendedContentFirst) {
+    GL_TEST_REQUIRE();
+    ASSERT_TRUE(_application.applicationDidFinishLaunching());
+    const std::vector<std::string> paths = engine::FileUtils::getInstance().getSearchPaths();
+    ASSERT_EQ(paths.size(), 3u);
+    EXPECT_EQ(paths[0], engine::FileUtils::getInstance().getResourceRoot());
+    auto endsWith = [](const std::string& text, const std::string& tail) {
+        return text.size() >= tail.size() &&
+               text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+    };
+    EXPECT_TRUE(endsWith(paths[1], "content/")) << paths[1];
+    EXPECT_TRUE(endsWith(paths[2], "studio/")) << paths[2];
+}
+
+TEST_F(GameApplicationTest, FileUnderBothPathsIsTakenFromContent) {
+    GL_TEST_REQUIRE();
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / ("shell-paths-" + std::to_string(getpid()));
+    fs::create_directories(root / "content");
+    fs::create_directories(root / "studio");
+    std::ofstream(root / "content" / "same.txt") << "from content";
+    std::ofstream(root / "studio" / "same.txt") << "from studio";
+    std::ofstream(root / "studio" / "only.txt") << "only in studio";
+
+    engine::FileUtils& files = engine::FileUtils::getInstance();
+    const std::string assetRoot = files.getResourceRoot();
+    files.setResourceRoot(root.string());
+    ASSERT_TRUE(_application.applicationDidFinishLaunching());
+    EXPECT_EQ(files.getStringFromFile("same.txt"), "from content");
+    EXPECT_EQ(files.getStringFromFile("only.txt"), "only in studio");
+    files.setResourceRoot(assetRoot);
+    fs::remove_all(root);
+}
+
+TEST_F(GameApplicationTest, BackgroundAndForegroundRunTheirStepsInOrder) {
+    std::vector<std::string> notes;
+    engine::AudioEngine::getInstance().setBackend(std::make_unique<StateAtSoundCalls>(notes));
+    engine::AudioEngine::getInstance().playBackgroundMusic("sound/any.mp3");
+
+    _application.applicationDidEnterBackground();
+    EXPECT_FALSE(director()->isAnimating());
+    EXPECT_TRUE(SceneController::getInstance()->isEnterBackground());
+    _application.applicationWillEnterForeground();
+    EXPECT_TRUE(director()->isAnimating());
+    EXPECT_FALSE(SceneController::getInstance()->isEnterBackground());
+
+    // Away is set after the frame loop stops and cleared after the sound comes back.
+    const std::vector<std::string> expected{
+        "pauseMusic stopped away", "pauseAllEffects stopped away", "resumeMusic animating away",
+        "resumeAllEffects animating away"};
+    EXPECT_EQ(notes, expected);
+    engine::AudioEngine::getInstance().setBackend(nullptr);
+}
+
+class SplashTest : public GameApplicationTest {
+protected:
+    void SetUp() override {
+        GameApplicationTest::SetUp();
+        GL_TEST_REQUIRE();
+        engine::FileUtils::getInstance().setSearchPaths({});
+        auto analytics = std::make_unique<RecordingAnalyticsSink>();
+        _analytics = analytics.get();
+        Analytics::setSink(std::move(analytics));
+        ASSERT_TRUE(_application.applicationDidFinishLaunching());
+    }
+    void TearDown() override {
+        Analytics::setSink(nullptr);
+        GameApplicationTest::TearDown();
+    }
+    int launchEvents() const {
+        const RecordingAnalyticsSink::Report launch{false, DefaultScene::kLaunchEvent, ""};
+        return static_cast<int>(
+            std::count(_analytics->reports().begin(), _analytics->reports().end(), launch));
+    }
+    RecordingAnalyticsSink* _analytics = nullptr;  // owned by Analytics
+};
+
+TEST_F(SplashTest, SendsTheLaunchEventOnceBeforeTheLogoShows) {
+    EXPECT_EQ(launchEvents(), 1);
+    ASSERT_FALSE(_analytics->reports().empty());
+    EXPECT_EQ(_analytics->reports().front().name, DefaultScene::kLaunchEvent);
+    advance(4.0);
+    EXPECT_EQ(launchEvents(), 1);
+}
+
+TEST_F(SplashTest, GoesToTheLoadingSceneAfterFiveSeconds) {
+    advance(4.9);
+    EXPECT_EQ(runningSceneName(), DefaultScene::kSceneName);
+    EXPECT_FALSE(SceneController::getInstance()->isChanging());
+    advance(0.2);
+    EXPECT_TRUE(SceneController::getInstance()->isChanging());
+    EXPECT_EQ(runningSceneName(), std::string("->") + LoadingScene::kSceneName);
+    ASSERT_TRUE(advanceUntil([this] { return runningSceneName() == "HomeScene"; }, 5.0));
+}
+
+TEST_F(SplashTest, DelayStandsStillWhileInTheBackground) {
+    advance(3.0);
+    _application.applicationDidEnterBackground();
+    for (int i = 0; i < 600; ++i) {  // ten seconds away; a host may keep calling the loop
+        clock().advance(kFrame);
+        director()->mainLoop();
+    }
+    _application.applicationWillEnterForeground();
+    advance(1.9);
+    EXPECT_EQ(runningSceneName(), DefaultScene::kSceneName);
+    advance(0.2);
+    EXPECT_EQ(runningSceneName(), std::string("->") + LoadingScene::kSceneName);
+}
+
+TEST(MakeoverMainTest, LogsUnderMainAndMakesOneApplication) {
+    std::vector<std::string> lines;
+    engine::setLogSink([&lines](const std::string& line) { lines.push_back(line); });
+    GameApplication* first = makeover_main();
+    GameApplication* second = makeover_main();
+    engine::setLogSink(nullptr);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first, second);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines.front().find("main"), std::string::npos);
+    EXPECT_NE(lines.front().find("makeover_main"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace shell_test

@@ -1,0 +1,104 @@
+#include "ShellTestFixture.h"
+
+#include <memory>
+
+#include "SceneController.h"
+#include "base/GameData.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Log.h"
+#include "engine/core/Director.h"
+#include "engine/core/GLView.h"
+#include "engine/core/Scene.h"
+#include "engine/core/TransitionScene.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/render/TextureCache.h"
+#include "support/GLTestContext.h"
+
+namespace shell_test {
+
+void ShellTest::SetUp() {
+    auto clock = std::make_unique<engine::VirtualClock>(engine::WallTime{1000000, 0});
+    _clock = clock.get();
+    engine::Clock::install(std::move(clock));
+
+    engine::setLogSink([this](const std::string& line) { _log.push_back(line); });
+
+    engine::Director* director = engine::Director::getInstance();
+    director->reset();
+    director->setOpenGLView(engine::GLView::create("shell test", 640, 960));
+    director->getOpenGLView()->setDesignResolutionSize(640, 960,
+                                                       engine::ResolutionPolicy::SHOW_ALL);
+    director->setRenderer(testing_support::GLTestContext::renderer());
+
+    engine::FileUtils::getInstance().setSearchPaths({"content/", "studio/"});
+    engine::AudioEngine::getInstance().setBackend(nullptr);
+
+    SceneController* controller = SceneController::getInstance();
+    controller->setNextScene(nullptr);
+    controller->setLayerReady(false);
+    controller->exitLoading();
+    controller->enterForeground();
+    GameData::getInstance()->clearAllData();
+    GameData::getInstance()->setModelId(0);
+}
+
+void ShellTest::TearDown() {
+    engine::Director* director = engine::Director::getInstance();
+    director->reset();
+    engine::AutoreleasePool::current().clear();
+    GameData::getInstance()->clearAllData();
+    engine::TextureCache::getInstance().removeUnusedTextures();
+    engine::setLogSink(nullptr);
+    engine::Clock::install(nullptr);
+    _clock = nullptr;
+}
+
+void ShellTest::setWallTime(int64_t seconds, int32_t microseconds) {
+    _clock->setWallTime(engine::WallTime{seconds, microseconds});
+}
+
+double ShellTest::wallSeconds() const {
+    const engine::WallTime now = engine::Clock::now();
+    return static_cast<double>(now.seconds) + now.microseconds / 1e6;
+}
+
+void ShellTest::advance(double seconds) {
+    const int frames = static_cast<int>(seconds / kFrame + 0.5);
+    for (int i = 0; i < frames; ++i) {
+        _clock->advance(kFrame);
+        engine::Director::getInstance()->mainLoop();
+    }
+}
+
+bool ShellTest::advanceUntil(const std::function<bool()>& done, double limit) {
+    for (double spent = 0; spent <= limit; spent += kFrame) {
+        if (done()) return true;
+        _clock->advance(kFrame);
+        engine::Director::getInstance()->mainLoop();
+    }
+    return done();
+}
+
+std::string ShellTest::runningSceneName() const {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    if (!scene) return "";
+    if (auto* transition = dynamic_cast<engine::TransitionScene*>(scene)) {
+        return "->" + (transition->getInScene() ? transition->getInScene()->getName() : "");
+    }
+    return scene->getName();
+}
+
+int ShellTest::countLogLines(const std::string& text) const {
+    int count = 0;
+    for (const std::string& line : _log) {
+        if (line.find(text) != std::string::npos) ++count;
+    }
+    return count;
+}
+
+void runFirstScene(engine::Scene* scene) {
+    engine::Director::getInstance()->runWithScene(scene);
+}
+
+}  // namespace shell_test
