@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/GLView.h"
+
+struct SDL_Window;
+typedef void* SDL_GLContext;
+
+namespace host {
+
+// The desktop's window and its OpenGL ES 2.0 context, as the game's graphics view.
+class DesktopWindow : public engine::GLView {
+public:
+    // Null (with a log line) when SDL has no display or no GL ES context.
+    static DesktopWindow* create(const std::string& title, int width, int height);
+    ~DesktopWindow() override;
+
+    void swapBuffers() override;
+    void makeCurrent() override;
+    SDL_Window* window() const { return _window; }
+
+private:
+    DesktopWindow() = default;
+    bool open(const std::string& title, int width, int height);
+
+    SDL_Window* _window = nullptr;
+    SDL_GLContext _context = nullptr;
+};
+
+}  // namespace host
