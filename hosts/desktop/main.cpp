@@ -57,9 +57,9 @@ bool saveScreen(const std::string& path, int width, int height) {
 }
 
 int run(const host::HostOptions& options) {
+    engine::RefPtr<host::DesktopWindow> window;  // its GL context outlives the host's renderer
     host::GameHost game(options);
-    engine::RefPtr<host::DesktopWindow> window(
-        host::DesktopWindow::create("Makeover", options.width, options.height));
+    window = host::DesktopWindow::create("Makeover", options.width, options.height);
     if (!window) return 1;
     if (auto backend = SdlMixerAudioBackend::open())
         engine::AudioEngine::getInstance().setBackend(std::move(backend));
