@@ -102,6 +102,7 @@ void Renderer::applyView(const GLView& view) {
 
 void Renderer::beginFrame() {
     resetStats();
+    if (_view) applyView(*_view);
     clear(_clearColor.r, _clearColor.g, _clearColor.b, _clearColor.a);
 }
 
