@@ -227,9 +227,9 @@ void Renderer::addCustom(std::function<void()> callback, float globalZ) {
 void Renderer::addClear(GLbitfield buffers, float r, float g, float b, float a, float depth,
                         int stencil, float globalZ) {
     const std::array<float, 4> color{r, g, b, a};
-    addCustom([this, buffers, color, depth, stencil] {
-        runClear(buffers, color.data(), depth, stencil);
-    }, globalZ);
+    addCustom(
+        [this, buffers, color, depth, stencil] { runClear(buffers, color.data(), depth, stencil); },
+        globalZ);
 }
 
 void Renderer::pushGroup(float globalZ) {
