@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "engine/core/Director.h"
+
 namespace testing_support {
 namespace {
 
@@ -42,6 +44,7 @@ host::HeadlessGLContext* GLTestContext::context() {
 engine::Renderer* GLTestContext::renderer() {
     Shared& s = shared();
     if (s.context) s.context->makeCurrent();
+    if (s.renderer) engine::Director::getInstance()->setRenderer(s.renderer.get());
     return s.renderer.get();
 }
 

@@ -16,8 +16,9 @@ public:
 
     // The shared context, current on the calling thread; null when unavailable.
     static host::HeadlessGLContext* context();
-    // The shared renderer (screen = the context's framebuffer, projection 640x960); null when
-    // there is no context.
+    // The shared renderer (screen = the context's framebuffer, projection 640x960), set on
+    // the director again at every call (Director::reset() forgets it); null when there is no
+    // context.
     static engine::Renderer* renderer();
 };
 
