@@ -8,7 +8,9 @@ namespace ui {
 
 Button::Button() = default;
 
-Button* Button::create() { return createAutoreleased<Button>(); }
+Button* Button::create() {
+    return createAutoreleased<Button>();
+}
 
 Button* Button::create(const std::string& normal, const std::string& pressed,
                        const std::string& disabled) {
@@ -69,15 +71,25 @@ void Button::setContentSize(const Size& size) {
     placeTitle();
 }
 
-void Button::setTitleText(const std::string& text) { ensureTitle()->setString(text); }
+void Button::setTitleText(const std::string& text) {
+    ensureTitle()->setString(text);
+}
 
-std::string Button::getTitleText() const { return _title ? _title->getString() : std::string(); }
+std::string Button::getTitleText() const {
+    return _title ? _title->getString() : std::string();
+}
 
-void Button::setTitleFontSize(float size) { ensureTitle()->setFontSize(size); }
+void Button::setTitleFontSize(float size) {
+    ensureTitle()->setFontSize(size);
+}
 
-float Button::getTitleFontSize() const { return _title ? _title->getFontSize() : 0.0f; }
+float Button::getTitleFontSize() const {
+    return _title ? _title->getFontSize() : 0.0f;
+}
 
-void Button::setTitleFontName(const std::string& fontFile) { ensureTitle()->setFontName(fontFile); }
+void Button::setTitleFontName(const std::string& fontFile) {
+    ensureTitle()->setFontName(fontFile);
+}
 
 void Button::setTitleColor(const Color3B& color) {
     ensureTitle()->setTextColor(Color4B(color, 255));

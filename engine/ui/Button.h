@@ -16,6 +16,7 @@ class Text;
 // on, the picture zooms by the zoom scale while pressed. Its size is the normal picture's.
 class Button : public Widget {
 public:
+    Button();
     enum class Look { NORMAL, PRESSED, DISABLED };
 
     static Button* create();
@@ -63,7 +64,6 @@ public:
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld, uint32_t flags) override;
 
 protected:
-    Button();
     void onPressStateChangedToNormal() override {}
     void onPressStateChangedToPressed() override {}
     void onPressStateChangedToDisabled() override {}

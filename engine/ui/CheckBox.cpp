@@ -7,7 +7,9 @@ namespace ui {
 
 CheckBox::CheckBox() = default;
 
-CheckBox* CheckBox::create() { return createAutoreleased<CheckBox>(); }
+CheckBox* CheckBox::create() {
+    return createAutoreleased<CheckBox>();
+}
 
 CheckBox* CheckBox::create(const std::string& background, const std::string& cross) {
     CheckBox* box = create();

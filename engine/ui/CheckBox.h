@@ -13,6 +13,7 @@ namespace ui {
 // (1) after the touch's ENDED event. setSelected from code reports nothing.
 class CheckBox : public Widget {
 public:
+    CheckBox();
     enum class EventType { SELECTED = 0, UNSELECTED = 1 };
     using EventCallback = std::function<void(Ref*, EventType)>;
 
@@ -41,7 +42,6 @@ public:
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld, uint32_t flags) override;
 
 protected:
-    CheckBox();
     void releaseUpEvent() override;
 
 private:

@@ -7,7 +7,9 @@ namespace ui {
 
 ImageView::ImageView() = default;
 
-ImageView* ImageView::create() { return createAutoreleased<ImageView>(); }
+ImageView* ImageView::create() {
+    return createAutoreleased<ImageView>();
+}
 
 ImageView* ImageView::create(const std::string& path) {
     ImageView* view = create();
@@ -15,7 +17,9 @@ ImageView* ImageView::create(const std::string& path) {
     return view;
 }
 
-bool ImageView::init() { return Widget::init(); }
+bool ImageView::init() {
+    return Widget::init();
+}
 
 void ImageView::loadTexture(const std::string& path) {
     _picture.load(path, "ImageView", getName());

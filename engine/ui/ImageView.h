@@ -13,6 +13,7 @@ namespace ui {
 // the picture stretches over the widget's own size with fixed corners) or the size is kept.
 class ImageView : public Widget {
 public:
+    ImageView();
     static ImageView* create();
     static ImageView* create(const std::string& path);
     bool init() override;
@@ -43,9 +44,6 @@ public:
     }
 
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld, uint32_t flags) override;
-
-protected:
-    ImageView();
 
 private:
     void adaptSize();

@@ -9,7 +9,9 @@ namespace ui {
 
 Layout::Layout() = default;
 
-Layout* Layout::create() { return createAutoreleased<Layout>(); }
+Layout* Layout::create() {
+    return createAutoreleased<Layout>();
+}
 
 bool Layout::init() {
     if (!Widget::init()) return false;
@@ -26,8 +28,7 @@ void Layout::setBackGroundImage(const std::string& path) {
     _backGroundImage.load(path, "Layout", getName());
 }
 
-void Layout::visit(Renderer& renderer, const AffineTransform& parentToWorld,
-                   uint32_t parentFlags) {
+void Layout::visit(Renderer& renderer, const AffineTransform& parentToWorld, uint32_t parentFlags) {
     if (_doLayoutDirty) {
         _doLayoutDirty = false;
         doLayout();
@@ -60,8 +61,7 @@ void Layout::draw(Renderer& renderer, const AffineTransform& nodeToWorld, uint32
         style.blend = defaultBlendFor(picture);
         style.globalZ = getGlobalZOrder();
         if (_backGroundScale9) {
-            drawNineSlice(renderer, nodeToWorld, picture, area, _backGroundCapInsets,
-                          style);
+            drawNineSlice(renderer, nodeToWorld, picture, area, _backGroundCapInsets, style);
         } else {
             drawPicture(renderer, nodeToWorld, picture, area, style);
         }

@@ -15,6 +15,7 @@ namespace ui {
 // child is also only touched inside it).
 class Layout : public Widget {
 public:
+    Layout();
     enum class BackGroundColorType { NONE, SOLID };
     enum class Type { ABSOLUTE };
 
@@ -51,9 +52,6 @@ public:
     void visit(Renderer& renderer, const AffineTransform& parentToWorld,
                uint32_t parentFlags) override;
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld, uint32_t flags) override;
-
-protected:
-    Layout();
 
 private:
     bool _clippingEnabled = false;

@@ -3,7 +3,9 @@
 namespace engine {
 namespace ui {
 
-LayoutParameter* LayoutParameter::create() { return createAutoreleased<LayoutParameter>(); }
+LayoutParameter* LayoutParameter::create() {
+    return createAutoreleased<LayoutParameter>();
+}
 
 }  // namespace ui
 }  // namespace engine

@@ -46,8 +46,7 @@ Color4B vertexColor(const PictureStyle& style, bool premultiplied) {
     const auto scale = [&](uint8_t channel) {
         return static_cast<uint8_t>(channel * style.color.a / 255);
     };
-    return Color4B(scale(style.color.r), scale(style.color.g), scale(style.color.b),
-                   style.color.a);
+    return Color4B(scale(style.color.r), scale(style.color.g), scale(style.color.b), style.color.a);
 }
 
 UvRect flipped(UvRect uv, const PictureStyle& style) {
@@ -94,8 +93,7 @@ void drawNineSlice(Renderer& renderer, const AffineTransform& nodeToWorld, Textu
     if (size.width <= 0.0f || size.height <= 0.0f) return;
     Rect centre = capInsets;
     if (centre.size.width <= 0.0f || centre.size.height <= 0.0f) {
-        centre = Rect(size.width / 3.0f, size.height / 3.0f, size.width / 3.0f,
-                      size.height / 3.0f);
+        centre = Rect(size.width / 3.0f, size.height / 3.0f, size.width / 3.0f, size.height / 3.0f);
     }
     // Picture columns and rows (y measured from the top of the picture, as the insets are).
     const float px[4] = {0.0f, centre.getMinX(), centre.getMaxX(), size.width};

@@ -28,7 +28,9 @@ float easeOutCubic(float t) {
 
 ScrollView::ScrollView() = default;
 
-ScrollView* ScrollView::create() { return createAutoreleased<ScrollView>(); }
+ScrollView* ScrollView::create() {
+    return createAutoreleased<ScrollView>();
+}
 
 bool ScrollView::init() {
     if (!Layout::init()) return false;
@@ -40,9 +42,13 @@ bool ScrollView::init() {
     return true;
 }
 
-void ScrollView::setDirection(Direction direction) { _direction = direction; }
+void ScrollView::setDirection(Direction direction) {
+    _direction = direction;
+}
 
-const Size& ScrollView::getInnerContainerSize() const { return _innerContainer->getContentSize(); }
+const Size& ScrollView::getInnerContainerSize() const {
+    return _innerContainer->getContentSize();
+}
 
 void ScrollView::setInnerContainerSize(const Size& size) {
     const Size& view = getContentSize();
@@ -67,9 +73,13 @@ void ScrollView::setContentSize(const Size& size) {
     setInnerContainerSize(inner);
 }
 
-void ScrollView::setInnerContainerPosition(const Vec2& position) { moveContentTo(position); }
+void ScrollView::setInnerContainerPosition(const Vec2& position) {
+    moveContentTo(position);
+}
 
-Vec2 ScrollView::getInnerContainerPosition() const { return _innerContainer->getPosition(); }
+Vec2 ScrollView::getInnerContainerPosition() const {
+    return _innerContainer->getPosition();
+}
 
 Vec2 ScrollView::getMinContainerOffset() const {
     const Size& view = getContentSize();
@@ -78,7 +88,9 @@ Vec2 ScrollView::getMinContainerOffset() const {
                 std::min(0.0f, view.height - inner.height * _innerContainer->getScaleY()));
 }
 
-Vec2 ScrollView::getMaxContainerOffset() const { return Vec2::ZERO; }
+Vec2 ScrollView::getMaxContainerOffset() const {
+    return Vec2::ZERO;
+}
 
 Vec2 ScrollView::clampOffset(const Vec2& offset) const {
     const Vec2 low = getMinContainerOffset();
@@ -133,10 +145,18 @@ void ScrollView::scrollToPercentHorizontal(float percent, float seconds, bool at
     startAutoScroll(target, seconds, attenuated);
 }
 
-void ScrollView::jumpToTop() { scrollToTop(0.0f, false); }
-void ScrollView::jumpToBottom() { scrollToBottom(0.0f, false); }
-void ScrollView::jumpToLeft() { scrollToLeft(0.0f, false); }
-void ScrollView::jumpToRight() { scrollToRight(0.0f, false); }
+void ScrollView::jumpToTop() {
+    scrollToTop(0.0f, false);
+}
+void ScrollView::jumpToBottom() {
+    scrollToBottom(0.0f, false);
+}
+void ScrollView::jumpToLeft() {
+    scrollToLeft(0.0f, false);
+}
+void ScrollView::jumpToRight() {
+    scrollToRight(0.0f, false);
+}
 void ScrollView::jumpToPercentVertical(float percent) {
     scrollToPercentVertical(percent, 0.0f, false);
 }
@@ -245,7 +265,8 @@ void ScrollView::handleMoveLogic(Touch* touch) {
         next = clampOffset(next);
     }
     _samples.push_back({delta, Clock::monotonic()});
-    while (_samples.size() > 32) _samples.pop_front();
+    while (_samples.size() > 32)
+        _samples.pop_front();
     moveContentTo(next);
 }
 
@@ -344,7 +365,9 @@ void ScrollView::interceptTouchEvent(TouchEventType type, Widget* sender, Touch*
     }
 }
 
-void ScrollView::addChild(Node* child) { _innerContainer->addChild(child); }
+void ScrollView::addChild(Node* child) {
+    _innerContainer->addChild(child);
+}
 
 void ScrollView::addChild(Node* child, int localZOrder) {
     _innerContainer->addChild(child, localZOrder);
@@ -382,8 +405,7 @@ Rect ScrollView::getScrollBarRect(bool vertical) const {
         // At the top end (offset == low.y) the bar is at the top.
         const float fraction = std::clamp(offset.y / low.y, 0.0f, 1.0f);
         const float y = (view.height - length) * (1.0f - fraction);
-        return Rect(view.width - kScrollBarWidth - kScrollBarMargin, y, kScrollBarWidth,
-                    length);
+        return Rect(view.width - kScrollBarWidth - kScrollBarMargin, y, kScrollBarWidth, length);
     }
     if (inner.width <= view.width || low.x >= 0.0f) return Rect::ZERO;
     const float length = view.width * view.width / inner.width;
@@ -395,7 +417,7 @@ Rect ScrollView::getScrollBarRect(bool vertical) const {
 void ScrollView::visit(Renderer& renderer, const AffineTransform& parentToWorld,
                        uint32_t parentFlags) {
     Layout::visit(renderer, parentToWorld, parentFlags);
-    if (!isVisible() || !_scrollBarEnabled || !_dragging && !_autoScroll.active) return;
+    if (!isVisible() || !_scrollBarEnabled || (!_dragging && !_autoScroll.active)) return;
     const AffineTransform toWorld =
         AffineTransform::concat(getNodeToParentTransform(), parentToWorld);
     for (bool vertical : {true, false}) {

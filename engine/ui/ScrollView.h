@@ -46,6 +46,8 @@ public:
     };
     using EventCallback = std::function<void(Ref*, EventType)>;
 
+    ScrollView();
+
     // How far a press on a child may move before the view takes the touch over.
     static constexpr float kChildReleaseDistance = 8.0f;
     static constexpr float kBounceBackSeconds = 0.3f;
@@ -130,8 +132,6 @@ public:
     Rect getScrollBarRect(bool vertical) const;
 
 protected:
-    ScrollView();
-
     virtual void handlePressLogic(Touch* touch);
     virtual void handleMoveLogic(Touch* touch);
     virtual void handleReleaseLogic(Touch* touch);

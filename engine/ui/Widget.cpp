@@ -10,9 +10,13 @@ namespace ui {
 
 Widget::Widget() = default;
 
-Widget::~Widget() { unregisterTouchListener(); }
+Widget::~Widget() {
+    unregisterTouchListener();
+}
 
-Widget* Widget::create() { return createAutoreleased<Widget>(); }
+Widget* Widget::create() {
+    return createAutoreleased<Widget>();
+}
 
 bool Widget::init() {
     if (!Node::init()) return false;
@@ -101,7 +105,9 @@ void Widget::unregisterTouchListener() {
     _touchListener = nullptr;
 }
 
-void Widget::setLayoutParameter(LayoutParameter* parameter) { _layoutParameter = parameter; }
+void Widget::setLayoutParameter(LayoutParameter* parameter) {
+    _layoutParameter = parameter;
+}
 
 Widget* Widget::getWidgetParent() const {
     for (Node* node = getParent(); node; node = node->getParent()) {

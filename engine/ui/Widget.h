@@ -20,6 +20,7 @@ namespace ui {
 // CANCELED; released inside it ends as ENDED (and then clicks).
 class Widget : public Node {
 public:
+    Widget();
     enum class TouchEventType { BEGAN = 0, MOVED = 1, ENDED = 2, CANCELED = 3 };
     using TouchCallback = std::function<void(Ref*, TouchEventType)>;
     using ClickCallback = std::function<void(Ref*)>;
@@ -87,8 +88,6 @@ public:
     void releaseTouchToAncestor();
 
 protected:
-    Widget();
-
     virtual void onPressStateChangedToNormal() {}
     virtual void onPressStateChangedToPressed() {}
     virtual void onPressStateChangedToDisabled() {}
