@@ -5,7 +5,9 @@
 
 using namespace engine;
 
-CFLayer* CFLayer::create() { return createAutoreleased<CFLayer>(); }
+CFLayer* CFLayer::create() {
+    return createAutoreleased<CFLayer>();
+}
 
 CFLayer::~CFLayer() {
     // A layer normally leaves the chain in onExit; this covers one destroyed while on stage.
@@ -24,13 +26,17 @@ bool CFLayer::init() {
     return true;
 }
 
-void CFLayer::addToBgLayer(Node* node, int zOrder, int tag) { addTo(_bgLayer, node, zOrder, tag); }
+void CFLayer::addToBgLayer(Node* node, int zOrder, int tag) {
+    addTo(_bgLayer, node, zOrder, tag);
+}
 
 void CFLayer::addToContentLayer(Node* node, int zOrder, int tag) {
     addTo(_contentLayer, node, zOrder, tag);
 }
 
-void CFLayer::addToUILayer(Node* node, int zOrder, int tag) { addTo(_uiLayer, node, zOrder, tag); }
+void CFLayer::addToUILayer(Node* node, int zOrder, int tag) {
+    addTo(_uiLayer, node, zOrder, tag);
+}
 
 void CFLayer::addTo(Layer* layer, Node* node, int zOrder, int tag) {
     if (!node || !layer) {
@@ -54,4 +60,6 @@ void CFLayer::onExit() {
     Layer::onExit();
 }
 
-bool CFLayer::onBackKeyDown() { return false; }
+bool CFLayer::onBackKeyDown() {
+    return false;
+}

@@ -19,8 +19,7 @@ public:
 
     // A tag of Node::INVALID_TAG keeps the node's own tag.
     void addToBgLayer(engine::Node* node, int zOrder = 0, int tag = engine::Node::INVALID_TAG);
-    void addToContentLayer(engine::Node* node, int zOrder = 0,
-                           int tag = engine::Node::INVALID_TAG);
+    void addToContentLayer(engine::Node* node, int zOrder = 0, int tag = engine::Node::INVALID_TAG);
     void addToUILayer(engine::Node* node, int zOrder = 0, int tag = engine::Node::INVALID_TAG);
 
     engine::Layer* getBgLayer() const { return _bgLayer; }

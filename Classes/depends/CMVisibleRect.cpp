@@ -34,7 +34,9 @@ void CMVisibleRect::setupVisibleRect(float designWidth, float designHeight) {
         tallerThanDesign ? ResolutionPolicy::FIXED_WIDTH : ResolutionPolicy::FIXED_HEIGHT);
 }
 
-Size CMVisibleRect::getDesignSize() { return designSize(); }
+Size CMVisibleRect::getDesignSize() {
+    return designSize();
+}
 
 Rect CMVisibleRect::getVisibleRect() {
     Director* director = Director::getInstance();

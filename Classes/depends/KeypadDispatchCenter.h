@@ -10,8 +10,8 @@ namespace engine {
 class EventListenerKeyboard;
 }  // namespace engine
 
-// The back-key chain. Layers (CFLayer) register when they enter the stage and unregister when they leave;
-// when the back key is released the registered layers are asked newest first until one
+// The back-key chain. Layers (CFLayer) register when they enter the stage and unregister when they
+// leave; when the back key is released the registered layers are asked newest first until one
 // returns true. One engine keyboard listener serves the whole chain; it exists while the chain
 // is not empty.
 class KeypadDispatchCenter {

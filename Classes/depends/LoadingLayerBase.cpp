@@ -28,9 +28,13 @@ void LoadingLayerBase::setEntryFinishedHook(EntryFinishedHook hook) {
     entryFinishedHook() = std::move(hook);
 }
 
-LoadingLayerBase* LoadingLayerBase::getCurrentLoadingLayer() { return keptLayer; }
+LoadingLayerBase* LoadingLayerBase::getCurrentLoadingLayer() {
+    return keptLayer;
+}
 
-void LoadingLayerBase::dropCurrentLoadingLayer() { keep(nullptr); }
+void LoadingLayerBase::dropCurrentLoadingLayer() {
+    keep(nullptr);
+}
 
 LoadingLayerBase::~LoadingLayerBase() {
     // A subclass whose own initialisation failed is deleted while still kept.

@@ -83,8 +83,8 @@ public:
     static void fitToVisibleArea(engine::Node* root);
 
 protected:
-    engine::Node* m_pCsbNode = nullptr;                    // child of the UI layer
-    engine::ui::ActionTimeline* m_pTimeline = nullptr;     // retained
+    engine::Node* m_pCsbNode = nullptr;                 // child of the UI layer
+    engine::ui::ActionTimeline* m_pTimeline = nullptr;  // retained
 
 private:
     bool loadLayout(const std::string& path);

@@ -15,15 +15,16 @@ struct Screen {
     const char* name;
     float frameWidth;
     float frameHeight;
-    // What the 640x960 design area becomes on it, worked out by hand.
+    // What the 640x960 design area becomes on it, worked out by hand (the view rounds the
+    // grown axis up to whole points).
     float visibleWidth;
     float visibleHeight;
 };
 
 // A phone taller than 2:3 (the width is kept, the height grows) and a tablet wider than 2:3
 // (the height is kept, the width grows).
-const Screen kTaller{"taller", 750, 1334, 640, 1334 * 640.0f / 750};
-const Screen kWider{"wider", 768, 1024, 960 * 768.0f / 1024, 960};
+const Screen kTaller{"taller", 750, 1334, 640, 1139};  // 1334 * 640 / 750 = 1138.35
+const Screen kWider{"wider", 768, 1024, 720, 960};     // 768 * 960 / 1024
 
 class CMVisibleRectTest : public FrameworkStage, public ::testing::WithParamInterface<Screen> {
 protected:
@@ -85,9 +86,9 @@ TEST_P(CMVisibleRectTest, EachBorderTypePlacesFromItsEdge) {
             } else {
                 CMVisibleRect::setPosition(node.get(), c.given, c.borderX, c.borderY);
             }
-            SCOPED_TRACE(::testing::Message() << screen.name << " borders " << c.borderX << "/"
-                                              << c.borderY << " at " << c.given.x << ","
-                                              << c.given.y << (adapted ? " adapted" : ""));
+            SCOPED_TRACE(::testing::Message()
+                         << screen.name << " borders " << c.borderX << "/" << c.borderY << " at "
+                         << c.given.x << "," << c.given.y << (adapted ? " adapted" : ""));
             EXPECT_NEAR(node->getPositionX(), c.expected.x, 0.01f);
             EXPECT_NEAR(node->getPositionY(), c.expected.y, 0.01f);
         }

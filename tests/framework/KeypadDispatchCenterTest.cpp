@@ -14,7 +14,8 @@ namespace {
 // Writes its name down when asked for the back key and answers as told.
 class AnsweringLayer : public CFLayer {
 public:
-    static AnsweringLayer* create(std::string name, bool takesKey, std::vector<std::string>* asked) {
+    static AnsweringLayer* create(std::string name, bool takesKey,
+                                  std::vector<std::string>* asked) {
         auto* layer = new AnsweringLayer();
         layer->_name = std::move(name);
         layer->_takesKey = takesKey;
@@ -70,7 +71,8 @@ TEST_F(KeypadDispatchCenterTest, AsksNewestFirstAndStopsAtTheFirstThatTakesTheKe
     };
     for (const Case& c : cases) {
         runWith(nullptr);
-        for (size_t i = 0; i < c.takes.size(); ++i) addLayer(std::to_string(i), c.takes[i]);
+        for (size_t i = 0; i < c.takes.size(); ++i)
+            addLayer(std::to_string(i), c.takes[i]);
         _asked.clear();
         pressBackKey();
         EXPECT_EQ(_asked, c.expected);

@@ -75,9 +75,9 @@ TEST_F(LoadingLayerBaseTest, RunsTheHookOnceWhenItsEntryTransitionEnds) {
 }
 
 TEST_F(LoadingLayerBaseTest, WithoutAHookTheEntryEndsQuietly) {
+    runWith(nullptr);
     Scene* loading = Scene::create();
     loading->addChild(LoadingLayer::create());
-    runWith(nullptr);
     Director::getInstance()->replaceScene(loading);
     step(2);
     EXPECT_TRUE(loading->isRunning());
