@@ -4,7 +4,6 @@
 
 #include "depends/CMVisibleRect.h"
 
-
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/core/Layer.h"
@@ -19,10 +18,11 @@ namespace {
 constexpr const char* kTextName = "Text_dialog";
 constexpr const char* kYesName = "btn_yes";
 constexpr const char* kNoName = "btn_no";
-constexpr uint8_t kDimOpacity = 150;
+constexpr const char* kBoxName = "bg";
 constexpr int kGrowActionTag = 0x5044;
 
-// Not a reference: the parent holds the dialog, and the dialog clears this when it leaves.
+// Not a reference: the parent holds the dialog, and the dialog clears this when
+// it leaves.
 PopDialog* showingDialog = nullptr;
 
 }  // namespace
@@ -54,7 +54,9 @@ void PopDialog::clearDialog() {
     showingDialog = nullptr;
 }
 
-PopDialog* PopDialog::getShowingDialog() { return showingDialog; }
+PopDialog* PopDialog::getShowingDialog() {
+    return showingDialog;
+}
 
 PopDialog::~PopDialog() {
     if (showingDialog == this) showingDialog = nullptr;
@@ -70,9 +72,6 @@ bool PopDialog::initDialog(const std::string& text, Answer yes, Answer no,
     } else {
         log("PopDialog: layout %s has no %s", layout.c_str(), kTextName);
     }
-    const Size visible = CMVisibleRect::getVisibleRect().size;
-    addToBgLayer(LayerColor::create(Color4B(0, 0, 0, kDimOpacity), visible.width, visible.height),
-                 -1);
     swallowTouchesBelow();
     return true;
 }
@@ -85,32 +84,38 @@ void PopDialog::swallowTouchesBelow() {
 }
 
 void PopDialog::growFrom(Node* originNode) {
-    Layer* content = getUILayer();
-    const Size size = content->getContentSize();
-    Vec2 start = CMVisibleRect::getVisibleRect().origin +
-                 Vec2(size.width * 0.5f, size.height * 0.5f);
-    if (originNode) start = originNode->convertToWorldSpaceAR(Vec2(0, 0));
-    const Vec2 local = convertToNodeSpace(start);
-    if (size.width <= 0 || size.height <= 0) return;
-    // Scaling about the origin point: anchor and position both on it.
-    content->setIgnoreAnchorPointForPosition(false);
-    content->setAnchorPoint(Vec2(local.x / size.width, local.y / size.height));
-    content->setPosition(local);
-    content->setScale(0.0f);
-    Action* grow = EaseBackOut::create(ScaleTo::create(kGrowSeconds, 1.0f));
-    grow->setTag(kGrowActionTag);
-    content->runAction(grow);
+    Node* box = findNodeByName(getRootNode(), kBoxName);
+    if (!box) box = getUILayer();
+    if (!box->getParent()) return;
+    const Vec2 place = box->getPosition();
+    const float scaleX = box->getScaleX();
+    const float scaleY = box->getScaleY();
+    if (originNode) {
+        const Vec2 origin = originNode->convertToWorldSpaceAR(Vec2(0, 0));
+        box->setPosition(box->getParent()->convertToNodeSpace(origin));
+    }
+    box->setScale(0.0f);
+    auto* grow = Spawn::create(MoveTo::create(kGrowSeconds, place),
+                               ScaleTo::create(kGrowSeconds, scaleX, scaleY));
+    Action* eased = EaseBackOut::create(grow);
+    eased->setTag(kGrowActionTag);
+    box->runAction(eased);
 }
 
-void PopDialog::answerYes() { close(_yes); }
+void PopDialog::answerYes() {
+    close(_yes);
+}
 
-void PopDialog::answerNo() { close(_no); }
+void PopDialog::answerNo() {
+    close(_no);
+}
 
 void PopDialog::close(const Answer& answer) {
     if (_answered) return;
     _answered = true;
-    // The callback may outlive the dialog (it often changes the scene), and the button that
-    // answered is still inside its own touch handling: the dialog goes at the end of the frame.
+    // The callback may outlive the dialog (it often changes the scene), and the
+    // button that answered is still inside its own touch handling: the dialog
+    // goes at the end of the frame.
     const Answer callback = answer;
     retain();
     autorelease();

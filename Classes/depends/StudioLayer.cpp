@@ -11,13 +11,15 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIHelper.h"
 
 using namespace engine;
 using engine::ui::Widget;
 
 namespace {
 
-// Calls `visit` on every node under `root` (root excluded), depth first in drawing order.
+// Calls `visit` on every node under `root` (root excluded), depth first in
+// drawing order.
 void forEachDescendant(Node* root, const std::function<void(Node*)>& visit) {
     if (!root) return;
     for (Node* child : root->getChildren()) {
@@ -26,14 +28,16 @@ void forEachDescendant(Node* root, const std::function<void(Node*)>& visit) {
     }
 }
 
-bool hasLayoutRules(Node* node) {
-    auto* widget = dynamic_cast<Widget*>(node);
-    return widget && widget->getLayoutParameter() && widget->getLayoutParameter()->hasRules();
+bool hasLayoutRules(const Node* node) {
+    const ui::LayoutParameter* rules = ui::Helper::layoutParameterOf(node);
+    return rules && rules->hasRules();
 }
 
 }  // namespace
 
-StudioLayer* StudioLayer::create() { return createAutoreleased<StudioLayer>(); }
+StudioLayer* StudioLayer::create() {
+    return createAutoreleased<StudioLayer>();
+}
 
 StudioLayer* StudioLayer::createWithCSB(const std::string& path) {
     auto* layer = new (std::nothrow) StudioLayer();
@@ -55,7 +59,9 @@ bool StudioLayer::initWithCSBFile(const std::string& path) {
     return loadLayout(path);
 }
 
-bool StudioLayer::initWithFile(const std::string& path) { return initWithCSBFile(path); }
+bool StudioLayer::initWithFile(const std::string& path) {
+    return initWithCSBFile(path);
+}
 
 bool StudioLayer::loadLayout(const std::string& path) {
     forgetLayout();
@@ -90,10 +96,10 @@ void StudioLayer::fitToVisibleArea(Node* root) {
     const Rect visible = CMVisibleRect::getVisibleRect();
     root->setAnchorPoint(Vec2(0, 0));
     root->setPosition(visible.origin);
-    root->setContentSize(visible.size);
-    ui::Helper::doLayout(root);
+    ui::LayoutReader::doLayout(root, visible.size);
 
-    // Rebuilt in drawing order so holders keep each child's place among its siblings.
+    // Rebuilt in drawing order so holders keep each child's place among its
+    // siblings.
     const std::vector<Node*> children = root->getChildren();
     std::vector<RefPtr<Node>> kept(children.begin(), children.end());
     const Vec2 offset = CMVisibleRect::getDesignOffset() - visible.origin;
@@ -117,10 +123,17 @@ bool StudioLayer::playAction(const std::string& name, bool loop) {
         log("StudioLayer: no timeline to play %s", name.c_str());
         return false;
     }
-    return m_pTimeline->play(name, loop);
+    if (!m_pTimeline->IsAnimationInfoExists(name)) {
+        log("StudioLayer: the timeline has no animation %s", name.c_str());
+        return false;
+    }
+    m_pTimeline->play(name, loop);
+    return true;
 }
 
-bool StudioLayer::isTimelinePlaying() const { return m_pTimeline && m_pTimeline->isPlaying(); }
+bool StudioLayer::isTimelinePlaying() const {
+    return m_pTimeline && m_pTimeline->isPlaying();
+}
 
 void StudioLayer::setBackground(const std::string& path) {
     if (_background) {

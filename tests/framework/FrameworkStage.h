@@ -1,15 +1,21 @@
 #pragma once
 
 // A director on virtual time with a view of a chosen screen size, for driving framework layers
-// the way a player does: frames, taps and the back key.
+// the way a player does: frames, taps and the back key. Assets come from the generated pack
+// (with the game's "content/" and "studio/" search paths); settings go to a temporary folder;
+// sounds go to a recording backend.
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "depends/CMVisibleRect.h"
+#include "depends/component/CMAudioUtil.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/RecordingAudioBackend.h"
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
 #include "engine/core/Clock.h"
@@ -18,6 +24,9 @@
 #include "engine/core/Scene.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventKeyboard.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/ScopedTempDir.h"
+#include "engine/platform/UserDefault.h"
 
 namespace framework_test {
 
@@ -32,6 +41,18 @@ protected:
         _previousClock = engine::Clock::install(std::move(clock));
         engine::setLogSink([this](const std::string& line) { _log.push_back(line); });
         useScreen(640, 960);
+
+        engine::FileUtils& files = engine::FileUtils::getInstance();
+        _savedRoot = files.getResourceRoot();
+        if (const char* pack = std::getenv("MAKEOVER_ASSET_ROOT")) files.setResourceRoot(pack);
+        files.setSearchPaths({"content/", "studio/"});
+        files.setWritablePath(_writable.path());
+        engine::UserDefault::resetForTests();
+        auto backend = std::make_unique<engine::RecordingAudioBackend>();
+        sound = backend.get();
+        engine::AudioEngine::getInstance().setBackend(std::move(backend));
+        CMAudioUtil::getInstance()->setAudioState(true);
+        sound->clearRequests();
     }
 
     void TearDown() override {
@@ -40,6 +61,23 @@ protected:
         engine::setLogSink(nullptr);
         engine::Clock::install(std::move(_previousClock));
         _view = nullptr;
+        engine::AudioEngine::getInstance().setBackend(nullptr);
+        engine::UserDefault::resetForTests();
+        engine::FileUtils& files = engine::FileUtils::getInstance();
+        files.setWritablePath("");
+        files.setSearchPaths({});
+        files.setResourceRoot(_savedRoot);
+    }
+
+    // Effects asked for since the test began (or since the last clear), by name.
+    std::vector<std::string> effectsPlayed() const {
+        std::vector<std::string> names;
+        for (const engine::AudioRequest& request : sound->requests()) {
+            if (request.kind == engine::AudioRequest::Kind::PlayEffect) {
+                names.push_back(request.name);
+            }
+        }
+        return names;
     }
 
     // A view of that frame size, with the game's 640x960 design area set up on it.
@@ -109,9 +147,12 @@ protected:
     engine::VirtualClock* _clock = nullptr;
     engine::RefPtr<engine::GLView> _view;
     std::vector<std::string> _log;
+    engine::RecordingAudioBackend* sound = nullptr;
+    ScopedTempDir _writable;
 
 private:
     std::unique_ptr<engine::Clock> _previousClock;
+    std::string _savedRoot;
 };
 
 }  // namespace framework_test
