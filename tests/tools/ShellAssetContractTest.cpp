@@ -1,0 +1,276 @@
+// The game shell's assets carry the names and shapes its scenes rely on: widgets and
+// timelines of each layout, animations of each skeleton, every picture, particle file
+// and sound the shell loads.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#include <stb_image.h>
+#pragma GCC diagnostic pop
+
+#include "AssetPack.h"
+#include "PackFiles.h"
+
+namespace assetcheck {
+namespace {
+
+using nlohmann::json;
+
+class ShellAssetContractTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (AssetPack::rootFromEnvironment().empty()) GTEST_SKIP() << "MAKEOVER_ASSET_ROOT unset";
+    }
+    json layout(const std::string& name) const {
+        const auto path = pack.resolve(name);
+        return path ? readJson(*path) : json();
+    }
+
+    AssetPack pack{AssetPack::rootFromEnvironment()};
+};
+
+// Type of every named node of a layout.
+std::map<std::string, std::string> widgetTypes(const json& layout) {
+    std::map<std::string, std::string> types;
+    forEachLayoutNode(layout.value("root", json()), [&](const json& node) {
+        types[node.value("name", "")] = node.value("type", "");
+    });
+    return types;
+}
+
+std::map<std::string, std::pair<int, int>> animationRanges(const json& layout) {
+    std::map<std::string, std::pair<int, int>> ranges;
+    for (const json& a : layout["animation"].value("animations", json::array())) {
+        ranges[a.value("name", "")] = {a.value("start", 0), a.value("end", 0)};
+    }
+    return ranges;
+}
+
+int actionTagOf(const json& layout, const std::string& name) {
+    int tag = -1;
+    forEachLayoutNode(layout.value("root", json()), [&](const json& node) {
+        if (node.value("name", "") == name) tag = node.value("actionTag", -1);
+    });
+    return tag;
+}
+
+// The key value of a property at a key frame; null when no key sits on that frame.
+json keyAt(const json& layout, const std::string& node, const std::string& property, int frame) {
+    const int tag = actionTagOf(layout, node);
+    for (const json& t : layout["animation"].value("timelines", json::array())) {
+        if (t.value("actionTag", -2) != tag || t.value("property", "") != property) continue;
+        for (const json& k : t["frames"]) {
+            if (k.value("frame", -1) == frame) return k["value"];
+        }
+    }
+    return json();
+}
+
+bool sameLoopValue(const std::string& property, const json& a, const json& b) {
+    if (property == "rotation") {
+        return std::fmod(std::fabs(a.get<double>() - b.get<double>()), 360.0) < 1e-6;
+    }
+    return a == b;
+}
+
+struct LayoutContract {
+    const char* file;
+    std::map<std::string, std::string> widgets;  // name -> type
+    std::vector<std::string> timelines;
+};
+
+TEST_F(ShellAssetContractTest, LayoutsHaveTheWidgetsAndTimelinesTheScenesLookUp) {
+    const LayoutContract contracts[] = {
+        {"loading.csb", {}, {"standby"}},
+        {"home.csb", {}, {"in", "standby"}},
+        {"home_1.csb", {}, {"standby"}},
+        {"studio/empty.csb", {}, {}},
+        {"studio/btn_2.csb",
+         {{"public_btn_home", "Button"},
+          {"public_btn_map", "Button"},
+          {"public_btn_rate", "Button"},
+          {"public_btn_more", "Button"},
+          {"public_btn_list", "CheckBox"},
+          {"public_btn_music", "CheckBox"}},
+         {"in", "out", "open", "close"}},
+        {"studio/pop_dialog.csb",
+         {{"Text_dialog", "Text"}, {"btn_yes", "Button"}, {"btn_no", "Button"}, {"bg", "Panel"}},
+         {"in", "out"}},
+    };
+    for (const LayoutContract& c : contracts) {
+        const json file = layout(c.file);
+        ASSERT_TRUE(file.is_object()) << c.file << " missing or not JSON";
+        const auto types = widgetTypes(file);
+        for (const auto& [name, type] : c.widgets) {
+            ASSERT_TRUE(types.count(name)) << c.file << ": no widget " << name;
+            EXPECT_EQ(types.at(name), type) << c.file << ": " << name;
+        }
+        const auto ranges = animationRanges(file);
+        for (const std::string& timeline : c.timelines) {
+            ASSERT_TRUE(ranges.count(timeline)) << c.file << ": no timeline " << timeline;
+            const auto [start, end] = ranges.at(timeline);
+            EXPECT_GE(end - start, 10) << c.file << ": " << timeline << " too short";
+            EXPECT_LE(end - start, 180) << c.file << ": " << timeline << " too long";
+        }
+    }
+}
+
+TEST_F(ShellAssetContractTest, StandbyTimelinesLoopWithoutAJump) {
+    for (const char* file : {"loading.csb", "home.csb", "home_1.csb"}) {
+        const json data = layout(file);
+        const auto [start, end] = animationRanges(data).at("standby");
+        int keyed = 0;
+        for (const json& t : data["animation"]["timelines"]) {
+            json first, last;
+            for (const json& k : t["frames"]) {
+                if (k["frame"] == start) first = k["value"];
+                if (k["frame"] == end) last = k["value"];
+            }
+            if (first.is_null() && last.is_null()) continue;
+            ++keyed;
+            ASSERT_FALSE(first.is_null() || last.is_null()) << file << ": " << t;
+            EXPECT_TRUE(sameLoopValue(t["property"], first, last)) << file << ": " << t;
+        }
+        EXPECT_GT(keyed, 0) << file << ": standby moves nothing";
+    }
+}
+
+TEST_F(ShellAssetContractTest, TopBarListFoldsOpenOnScreenAndShutOutOfSight) {
+    const json bar = layout("studio/btn_2.csb");
+    const auto ranges = animationRanges(bar);
+    for (const char* item : {"public_btn_music", "public_btn_rate", "public_btn_more"}) {
+        const json opened = keyAt(bar, item, "position", ranges.at("open").second);
+        const json closed = keyAt(bar, item, "position", ranges.at("close").second);
+        ASSERT_TRUE(opened.is_array() && closed.is_array()) << item;
+        // Items are placed in the right-hand group anchored at the top-right corner.
+        EXPECT_LT(opened[1].get<double>(), closed[1].get<double>()) << item << " opens upwards";
+        EXPECT_GT(960 + opened[1].get<double>(), 0) << item << " opens below the screen";
+        EXPECT_EQ(keyAt(bar, item, "visible", ranges.at("open").first), json(true)) << item;
+        EXPECT_EQ(keyAt(bar, item, "visible", ranges.at("close").second), json(false)) << item;
+    }
+    for (const char* group : {"left_bar", "right_bar"}) {
+        const json from = keyAt(bar, group, "position", ranges.at("in").first);
+        const json to = keyAt(bar, group, "position", ranges.at("in").second);
+        ASSERT_TRUE(from.is_array() && to.is_array()) << group;
+        EXPECT_GT(from[1].get<double>(), 960) << group << " starts above the screen";
+        EXPECT_EQ(to[1].get<double>(), 960) << group << " ends at the top edge";
+        EXPECT_EQ(keyAt(bar, group, "position", ranges.at("out").second), from) << group;
+    }
+}
+
+struct SkeletonContract {
+    const char* json;
+    const char* atlas;
+    const char* animation;
+};
+
+TEST_F(ShellAssetContractTest, SkeletonsHaveTheAnimationsTheScenesPlayAndTheyMove) {
+    const SkeletonContract contracts[] = {
+        {"home/model1/model_1.json", "home/model1/model_1.atlas", "model1"},
+        {"home/model2/model_2.json", "home/model2/model_2.atlas", "model2"},
+        {"animation/map/nail/skeleton.json", "animation/map/nail/skeleton.atlas", "animation"},
+        {"animation/map/makeup/skeleton.json", "animation/map/makeup/skeleton.atlas", "animation"},
+        {"animation/map/dress/skeleton.json", "animation/map/dress/skeleton.atlas", "animation"},
+        {"animation/map/headermaker/skeleton.json", "animation/map/headermaker/skeleton.atlas",
+         "animation"},
+        {"animation/map/photo/skeleton.json", "animation/map/photo/skeleton.atlas", "animation"},
+    };
+    for (const SkeletonContract& c : contracts) {
+        const auto path = pack.resolve(c.json);
+        ASSERT_TRUE(path) << c.json;
+        ASSERT_TRUE(pack.resolve(c.atlas)) << c.atlas;
+        const json skeleton = readJson(*path);
+        ASSERT_TRUE(isSpineSkeleton(skeleton)) << c.json;
+        ASSERT_TRUE(skeleton["animations"].contains(c.animation)) << c.json << ": " << c.animation;
+        bool moves = false;
+        for (const auto& [bone, timelines] : skeleton["animations"][c.animation]["bones"].items()) {
+            for (const auto& [kind, keys] : timelines.items()) {
+                for (const json& k : keys)
+                    moves = moves || k != keys.front();
+            }
+        }
+        EXPECT_TRUE(moves) << c.json << ": " << c.animation << " stands still";
+        EXPECT_LE(skeleton["skeleton"].value("height", 0.0), 960.0) << c.json;
+    }
+}
+
+TEST_F(ShellAssetContractTest, EveryPictureParticleAndSoundTheShellLoadsIsThere) {
+    const char* const files[] = {
+        "content/default/studio_loading.jpg",
+        "content/bg/loading/loading_bg.png",
+        "content/home/home_bg.png",
+        "home/model_1.png",
+        "home/model_2.png",
+        "studio_ui/home/btn_PrivacyPolicy.png",
+        "studio/studio_ui/home/heart_5.plist",
+        "content/bg/map/1.png",
+        "content/bg/map/2.png",
+        "content/bg/map/3.png",
+        "content/bg/map/4.png",
+        "content/bg/map/parts/light1.png",
+        "content/bg/map/parts/light2.png",
+        "content/bg/map/parts/light3.png",
+        "content/bg/map/parts/shine1.png",
+        "content/bg/map/parts/shine8.png",
+        "content/bg/map/parts/stool.png",
+        "sound/ui/magic.mp3",
+        "sound/bg/home_map_shop_photo_bg.mp3",
+        "sound/model/Home/title.mp3",
+        "sound/bg/ding.mp3",
+        "sound/model/Home/patical.mp3",
+        "sound/Genie Magic.mp3",
+        "sound/model/Home/model4.mp3",
+        "sound/model/Home/model1.mp3",
+        "sound/model/map/map_nail.mp3",
+        "sound/model/map/map_makeup.mp3",
+        "sound/model/map/map_dressup.mp3",
+        "sound/model/map/map_headpiece.mp3",
+        "sound/model/map/map_photo.mp3",
+        "sound/model/map/map_guide.mp3",
+    };
+    for (const char* file : files)
+        EXPECT_TRUE(pack.resolve(file)) << file;
+}
+
+struct PictureSize {
+    int width = 0, height = 0;
+};
+
+PictureSize sizeOf(const AssetPack& pack, const std::string& name) {
+    PictureSize size;
+    int channels = 0;
+    if (const auto path = pack.resolve(name)) {
+        stbi_info(path->c_str(), &size.width, &size.height, &channels);
+    }
+    return size;
+}
+
+TEST_F(ShellAssetContractTest, FullScreenPicturesFillTheDesignArea) {
+    for (const char* file : {"content/default/studio_loading.jpg",
+                             "content/bg/loading/loading_bg.png", "content/home/home_bg.png"}) {
+        const PictureSize size = sizeOf(pack, file);
+        EXPECT_EQ(size.width, 640) << file;
+        EXPECT_EQ(size.height, 960) << file;
+    }
+}
+
+TEST_F(ShellAssetContractTest, MapStripHoldsEveryPlaceAndDecoration) {
+    const PictureSize left = sizeOf(pack, "content/bg/map/2.png");
+    const PictureSize right = sizeOf(pack, "content/bg/map/3.png");
+    ASSERT_GT(left.width, 0);
+    EXPECT_EQ(left.height, right.height);
+    EXPECT_GE(left.height, 960);
+    // The furthest things the map places on its strip: the photo place and the sixth shine.
+    EXPECT_GT(left.width + right.width, 2032.31);
+    for (const char* piece : {"content/bg/map/1.png", "content/bg/map/4.png"}) {
+        EXPECT_EQ(sizeOf(pack, piece).height, left.height) << piece;
+    }
+}
+
+}  // namespace
+}  // namespace assetcheck

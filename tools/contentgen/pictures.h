@@ -1,0 +1,47 @@
+// The kinds of placeholder picture the pack is drawn from. Each carries a short label.
+#pragma once
+
+#include <string>
+
+#include "png_canvas.h"
+
+namespace contentgen {
+
+namespace palette {
+constexpr Rgba kWhite{255, 255, 255, 255};
+constexpr Rgba kInk{60, 40, 70, 255};
+constexpr Rgba kPink{244, 143, 177, 255};
+constexpr Rgba kRose{236, 64, 122, 255};
+constexpr Rgba kLilac{186, 104, 200, 255};
+constexpr Rgba kSky{129, 212, 250, 255};
+constexpr Rgba kMint{128, 203, 196, 255};
+constexpr Rgba kLemon{255, 241, 118, 255};
+constexpr Rgba kPeach{255, 204, 188, 255};
+constexpr Rgba kGold{255, 202, 40, 255};
+constexpr Rgba kNavy{48, 63, 159, 255};
+}  // namespace palette
+
+// A full picture: vertical gradient, a frame one inset from the border, the label centred
+// and, when gridStep > 0, faint grid lines so that scrolling and scaling can be seen.
+Canvas backdropPicture(int w, int h, Rgba top, Rgba bottom, const std::string& label,
+                       int gridStep = 0);
+// A rounded button face with an outline and a lighter top half.
+Canvas buttonPicture(int w, int h, Rgba face, const std::string& label);
+// A round button face (check boxes, icon buttons).
+Canvas roundButtonPicture(int diameter, Rgba face, const std::string& label);
+// A cross mark over a transparent ground, laid over a check box when it is selected.
+Canvas crossPicture(int diameter, Rgba color);
+// A panel: rounded rectangle with an outline, label near the top.
+Canvas panelPicture(int w, int h, Rgba face, const std::string& label);
+// A speech bubble with its tail at the bottom left.
+Canvas bubblePicture(int w, int h, Rgba face, const std::string& label);
+// A soft glow (lamps, halos) with the label over it.
+Canvas glowPicture(int w, int h, Rgba color, const std::string& label);
+// A ray that hangs from its top edge and widens and fades downwards.
+Canvas rayPicture(int w, int h, Rgba color, const std::string& label);
+// A small shape for particles: "heart", "star" or "dot".
+Canvas particlePicture(int size, Rgba color, const std::string& shape);
+// A body or prop part: filled ellipse or rounded box with a label.
+Canvas partPicture(int w, int h, Rgba face, const std::string& label, bool round);
+
+}  // namespace contentgen

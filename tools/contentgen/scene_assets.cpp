@@ -1,0 +1,38 @@
+#include "scene_assets.h"
+
+namespace contentgen {
+
+std::string labelOf(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    const size_t start = slash == std::string::npos ? 0 : slash + 1;
+    const size_t dot = path.rfind('.');
+    return path.substr(start,
+                       dot == std::string::npos || dot < start ? std::string::npos : dot - start);
+}
+
+LayoutKey key(int frame, Json value, std::string ease) {
+    return {frame, std::move(value), std::move(ease)};
+}
+
+LayoutNode imageNode(const std::string& name, const std::string& image, float x, float y) {
+    LayoutNode node("ImageView", name);
+    node.position(x, y).anchor(0.5f, 0.5f).set("image", image);
+    return node;
+}
+
+LayoutNode& keepPercentPosition(LayoutNode& node, float x, float y) {
+    return node.set("layout", {{"percentPosition", point(x / 640.0f, y / 960.0f)}});
+}
+
+void writeLayout(AssetSink& out, const std::string& path, const LayoutFile& file) {
+    const std::string text = file.toText();
+    if (text.empty()) return out.pack.fail("layout " + path + " not written");
+    out.pack.writeText(path, text);
+}
+
+void writeSound(AssetSink& out, const std::string& path, const std::vector<Note>& notes,
+                float seconds) {
+    out.sounds.add(path, synthesize(notes, seconds));
+}
+
+}  // namespace contentgen

@@ -1,0 +1,33 @@
+// What every scene's asset list writes into, and the small helpers they share.
+// Each scene (group) has one file with its list; main.cpp calls them in order.
+#pragma once
+
+#include <string>
+
+#include "layout_writer.h"
+#include "mp3_writer.h"
+#include "pack.h"
+#include "tone_synth.h"
+
+namespace contentgen {
+
+struct AssetSink {
+    Pack& pack;
+    Mp3Writer& sounds;
+};
+
+// The file name without folder and extension: the label of a placeholder picture.
+std::string labelOf(const std::string& path);
+
+LayoutKey key(int frame, Json value, std::string ease = "linear");
+LayoutNode imageNode(const std::string& name, const std::string& image, float x, float y);
+// A node that keeps its place relative to the visible area when laid out for another size.
+LayoutNode& keepPercentPosition(LayoutNode& node, float x, float y);
+void writeLayout(AssetSink& out, const std::string& path, const LayoutFile& file);
+void writeSound(AssetSink& out, const std::string& path, const std::vector<Note>& notes,
+                float seconds);
+
+// The scene asset lists.
+void addShellAssets(AssetSink& out);
+
+}  // namespace contentgen
