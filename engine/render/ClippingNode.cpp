@@ -6,7 +6,9 @@
 
 namespace engine {
 
-ClippingNode* ClippingNode::create() { return create(nullptr); }
+ClippingNode* ClippingNode::create() {
+    return create(nullptr);
+}
 
 ClippingNode* ClippingNode::create(Node* stencil) {
     ClippingNode* node = new (std::nothrow) ClippingNode();
@@ -18,9 +20,13 @@ ClippingNode* ClippingNode::create(Node* stencil) {
     return nullptr;
 }
 
-ClippingNode::~ClippingNode() { setStencil(nullptr); }
+ClippingNode::~ClippingNode() {
+    setStencil(nullptr);
+}
 
-bool ClippingNode::init() { return init(nullptr); }
+bool ClippingNode::init() {
+    return init(nullptr);
+}
 
 bool ClippingNode::init(Node* stencil) {
     if (!Node::init()) return false;

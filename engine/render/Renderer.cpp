@@ -102,6 +102,7 @@ void Renderer::applyView(const GLView& view) {
 
 void Renderer::beginFrame() {
     resetStats();
+    if (_view) applyView(*_view);
     clear(_clearColor.r, _clearColor.g, _clearColor.b, _clearColor.a);
 }
 
@@ -227,9 +228,9 @@ void Renderer::addCustom(std::function<void()> callback, float globalZ) {
 void Renderer::addClear(GLbitfield buffers, float r, float g, float b, float a, float depth,
                         int stencil, float globalZ) {
     const std::array<float, 4> color{r, g, b, a};
-    addCustom([this, buffers, color, depth, stencil] {
-        runClear(buffers, color.data(), depth, stencil);
-    }, globalZ);
+    addCustom(
+        [this, buffers, color, depth, stencil] { runClear(buffers, color.data(), depth, stencil); },
+        globalZ);
 }
 
 void Renderer::pushGroup(float globalZ) {

@@ -48,6 +48,9 @@ public:
     void setProjection(float left, float bottom, float width, float height);
     // Viewport and projection of a view: its design area onto its viewport rectangle.
     void applyView(const GLView& view);
+    // A view whose viewport and design area every beginFrame() applies again (so a changed
+    // design resolution takes effect); not owned, null to stop.
+    void setView(const GLView* view) { _view = view; }
     // Clears the screen now (colour, depth and stencil).
     void clear(float r, float g, float b, float a);
 
@@ -191,6 +194,7 @@ private:
 
     RenderStats _stats;
     Color4F _clearColor{0, 0, 0, 1};
+    const GLView* _view = nullptr;
 };
 
 }  // namespace engine

@@ -104,7 +104,8 @@ void Sprite::setTexture(Texture2D* texture) {
     _texture = texture;
     if (!_blendSetByHand) {
         const bool premultiplied = !_texture || _texture->hasPremultipliedAlpha();
-        _blend = premultiplied ? BlendFunc::ALPHA_PREMULTIPLIED : BlendFunc::ALPHA_NON_PREMULTIPLIED;
+        _blend =
+            premultiplied ? BlendFunc::ALPHA_PREMULTIPLIED : BlendFunc::ALPHA_NON_PREMULTIPLIED;
     }
     setTextureRect(wholeTexture(_texture));
     updateVertexColor();
@@ -117,7 +118,9 @@ bool Sprite::setTexture(const std::string& filename) {
     return true;
 }
 
-void Sprite::setTextureRect(const Rect& rect) { setTextureRect(rect, false, rect.size); }
+void Sprite::setTextureRect(const Rect& rect) {
+    setTextureRect(rect, false, rect.size);
+}
 
 void Sprite::setTextureRect(const Rect& rect, bool rotated, const Size& untrimmedSize) {
     _rect = rect;
@@ -201,7 +204,9 @@ void Sprite::setBlendFunc(const BlendFunc& blend) {
     _blendSetByHand = true;
 }
 
-void Sprite::updateColor() { updateVertexColor(); }
+void Sprite::updateColor() {
+    updateVertexColor();
+}
 
 void Sprite::updateVertexColor() {
     const Color3B& color = getDisplayedColor();

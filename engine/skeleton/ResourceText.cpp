@@ -3,16 +3,20 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/platform/FileUtils.h"
+
 namespace engine {
 
 bool readResourceText(const std::string& path, std::string& text, std::string* fullPath) {
     if (path.empty()) return false;
-    std::ifstream in(path, std::ios::binary);
+    const std::string found = FileUtils::getInstance().fullPathForFilename(path);
+    if (found.empty()) return false;
+    std::ifstream in(found, std::ios::binary);
     if (!in) return false;
     std::ostringstream buffer;
     buffer << in.rdbuf();
     text = buffer.str();
-    if (fullPath) *fullPath = path;
+    if (fullPath) *fullPath = found;
     return true;
 }
 

@@ -283,10 +283,15 @@ Vec2 ScrollView::releaseVelocity() const {
     return distance / static_cast<float>(span);
 }
 
-void ScrollView::handleReleaseLogic(Touch*) {
+bool ScrollView::finishDrag() {
     const bool dragged = _dragging;
     _dragging = false;
     if (dragged) dispatchEvent(EventType::SCROLLING_ENDED);
+    return dragged;
+}
+
+void ScrollView::handleReleaseLogic(Touch*) {
+    const bool dragged = finishDrag();
     if (bounceBackIfOutside()) return;
     if (dragged && _inertiaEnabled) startInertia();
 }

@@ -146,6 +146,8 @@ protected:
     Vec2 releaseVelocity() const;
     void dispatchEvent(EventType type);
     bool wasDragged() const { return _scrolledByTouch; }
+    // Ends a drag of the finger (reporting SCROLLING_ENDED); whether there was one.
+    bool finishDrag();
 
 private:
     struct AutoScroll {

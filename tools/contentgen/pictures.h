@@ -21,7 +21,7 @@ constexpr Rgba kGold{255, 202, 40, 255};
 constexpr Rgba kNavy{48, 63, 159, 255};
 }  // namespace palette
 
-// A full picture: vertical gradient, a frame one inset from the border, the label centred
+// A full picture: vertical gradient, a frame one inset from the border, the label high up
 // and, when gridStep > 0, faint grid lines so that scrolling and scaling can be seen.
 Canvas backdropPicture(int w, int h, Rgba top, Rgba bottom, const std::string& label,
                        int gridStep = 0);

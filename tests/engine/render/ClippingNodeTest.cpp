@@ -56,12 +56,14 @@ TEST_F(ClippingNodeTest, StencilFollowsTheClippingNodesTransform) {
 
 TEST_F(ClippingNodeTest, AlphaThresholdDecidesWhichStencilPixelsCount) {
     // Left half fully transparent, right half alpha 100 (of 255).
-    const std::string path = writePicture("halves.png", 2, 1, {{255, 255, 255, 0}, {255, 255, 255, 100}});
+    const std::string path =
+        writePicture("halves.png", 2, 1, {{255, 255, 255, 0}, {255, 255, 255, 100}});
     struct Case {
         float threshold;
         bool left, right;
     };
-    const Case cases[] = {{0.0f, false, true}, {0.3f, false, true}, {0.5f, false, false}, {1.0f, true, true}};
+    const Case cases[] = {
+        {0.0f, false, true}, {0.3f, false, true}, {0.5f, false, false}, {1.0f, true, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.threshold);
         engine::Sprite* stencil = engine::Sprite::create(path);

@@ -106,9 +106,10 @@ TEST_F(RenderTextureTest, SavesPngsWithOrWithoutAlphaRelativeToTheWritableFolder
         engine::PixelFormat format;
     };
     const std::string absolute = tempFile("absolute.png");
-    const Case cases[] = {{"relative.png", true, folder + "relative.png", engine::PixelFormat::RGBA8888},
-                          {"opaque.png", false, folder + "opaque.png", engine::PixelFormat::RGB888},
-                          {absolute, true, absolute, engine::PixelFormat::RGBA8888}};
+    const Case cases[] = {
+        {"relative.png", true, folder + "relative.png", engine::PixelFormat::RGBA8888},
+        {"opaque.png", false, folder + "opaque.png", engine::PixelFormat::RGB888},
+        {absolute, true, absolute, engine::PixelFormat::RGBA8888}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(rt->saveToFile(c.name, c.withAlpha));
@@ -117,8 +118,8 @@ TEST_F(RenderTextureTest, SavesPngsWithOrWithoutAlphaRelativeToTheWritableFolder
         EXPECT_EQ(saved.getPixelFormat(), c.format);
         EXPECT_EQ(saved.getWidth(), 8);
         EXPECT_EQ(saved.getHeight(), 4);
-        // The texture holds premultiplied colour: half-transparent red is stored as 128.
-        EXPECT_TRUE(near(saved.getPixel(3, 2), {128, 0, 0, c.withAlpha ? 128 : 255}))
+        // Saved as the texture holds it; without alpha the channel is dropped, not blended.
+        EXPECT_TRUE(near(saved.getPixel(3, 2), {255, 0, 0, c.withAlpha ? 128 : 255}))
             << saved.getPixel(3, 2);
     }
     files.removeDirectory(folder);

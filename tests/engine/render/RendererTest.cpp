@@ -16,7 +16,7 @@ using engine::Renderer;
 using render_test::makeQuad;
 using render_test::near;
 using render_test::RGBA;
-using testing_support::GLTestContext;
+using testsupport::GLTestContext;
 
 namespace {
 

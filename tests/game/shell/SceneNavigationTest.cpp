@@ -20,8 +20,12 @@
 namespace shell_test {
 namespace {
 
-engine::Director* director() { return engine::Director::getInstance(); }
-SceneEnterController* navigation() { return SceneEnterController::getInstance(); }
+engine::Director* director() {
+    return engine::Director::getInstance();
+}
+SceneEnterController* navigation() {
+    return SceneEnterController::getInstance();
+}
 
 class SceneNavigationTest : public ShellTest {
 protected:
@@ -62,8 +66,8 @@ TEST_P(DestinationTest, ReachedThroughTheLoadingSceneByTwoOneSecondFades) {
     EXPECT_FLOAT_EQ(intoLoading->getDuration(), 1.0f);
     EXPECT_NE(dynamic_cast<LoadingScene*>(intoLoading->getInScene()), nullptr);
 
-    ASSERT_TRUE(advanceUntil([&] { return runningSceneName() == std::string("->") + d.sceneName; },
-                             4.0));
+    ASSERT_TRUE(
+        advanceUntil([&] { return runningSceneName() == std::string("->") + d.sceneName; }, 4.0));
     engine::TransitionFade* intoPlace = runningFade();
     ASSERT_NE(intoPlace, nullptr);
     EXPECT_FLOAT_EQ(intoPlace->getDuration(), 1.0f);
@@ -131,8 +135,7 @@ TEST_F(SceneNavigationTest, StandInShowsThePlaceName) {
 TEST_F(SceneNavigationTest, HomeStandInContinuesToTheMapOnATap) {
     navigation()->enterHomeScene();
     ASSERT_TRUE(reach("HomeScene"));
-    EXPECT_NE(findNodeByName(director()->getRunningScene(), PlaceStandInScene::kHintName),
-              nullptr);
+    EXPECT_NE(findNodeByName(director()->getRunningScene(), PlaceStandInScene::kHintName), nullptr);
     auto tap = [] {
         const engine::TouchPoint finger{1, engine::Vec2(320, 480)};
         director()->getOpenGLView()->dispatchTouches(engine::TouchPhase::BEGAN, {finger});
@@ -151,8 +154,7 @@ TEST_F(SceneNavigationTest, OtherStandInsIgnoreTaps) {
     director()->getOpenGLView()->dispatchTouches(engine::TouchPhase::BEGAN, {finger});
     director()->getOpenGLView()->dispatchTouches(engine::TouchPhase::ENDED, {finger});
     EXPECT_FALSE(SceneController::getInstance()->isChanging());
-    EXPECT_EQ(findNodeByName(director()->getRunningScene(), PlaceStandInScene::kHintName),
-              nullptr);
+    EXPECT_EQ(findNodeByName(director()->getRunningScene(), PlaceStandInScene::kHintName), nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,219 @@
+#include "engine/skeleton/SkeletonAnimation.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "../render/NodeRenderFixture.h"
+#include "SkeletonTestData.h"
+#include "engine/core/Director.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Texture2D.h"
+#include "engine/skeleton/AtlasTextures.h"
+#include "support/VirtualTime.h"
+
+using engine::spine::AttachmentType;
+using engine::spine::RegionAttachment;
+using engine::spine::SkeletonAnimation;
+using namespace render_test;
+
+namespace {
+
+// The test skeleton on disk, with a 64x64 page: "head" (x < 16, y < 32) red, "body"
+// (16 <= x < 32, y < 8) green, the rest blue.
+class SkeletonNodeTest : public NodeRenderTest {
+protected:
+    void SetUp() override {
+        NodeRenderTest::SetUp();
+        if (IsSkipped()) return;
+        dir = std::filesystem::temp_directory_path() / "makeover_skeleton_tests";
+        std::filesystem::create_directories(dir);
+        std::vector<RGBA> pixels;
+        for (int y = 0; y < 64; ++y) {
+            for (int x = 0; x < 64; ++x) {
+                pixels.push_back(x < 16 && y < 32             ? kRed
+                                 : x >= 16 && x < 32 && y < 8 ? kGreen
+                                                              : kBlue);
+            }
+        }
+        const std::string picture = writePicture("page.png", 64, 64, pixels);
+        std::filesystem::copy_file(picture, dir / "test.png",
+                                   std::filesystem::copy_options::overwrite_existing);
+        write("test.atlas", skeleton_test::kAtlasText);
+        write("test.json", skeleton_test::skeletonJson(skeleton_test::kSkinsAsMap));
+    }
+
+    std::string write(const std::string& name, const std::string& text) {
+        std::ofstream(dir / name, std::ios::binary) << text;
+        return (dir / name).string();
+    }
+    std::string path(const std::string& name) const { return (dir / name).string(); }
+
+    SkeletonAnimation* make(float scale = 1) {
+        return SkeletonAnimation::createWithJsonFile(path("test.json"), path("test.atlas"), scale);
+    }
+
+    std::filesystem::path dir;
+};
+
+TEST_F(SkeletonNodeTest, LoadsFromJsonAndAtlasAtAScale) {
+    SkeletonAnimation* node = make(2);
+    ASSERT_TRUE(node);
+    ASSERT_TRUE(node->findSlot("body"));
+    EXPECT_EQ(node->findSlot("nope"), nullptr);
+    EXPECT_EQ(node->findBone("nope"), nullptr);
+    EXPECT_FLOAT_EQ(node->findBone("torso")->getData().x, 20);
+    EXPECT_EQ(node->getContentSize(), engine::Size(200, 400));
+    auto* texture = engine::spine::pageTexture(*node->getAtlas()->getFirstPage());
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->getPixelsWide(), 64);
+}
+
+TEST_F(SkeletonNodeTest, BadFilesGiveNullOrLeaveThePartOut) {
+    captureLog();
+    EXPECT_EQ(SkeletonAnimation::createWithJsonFile(path("missing.json"), path("test.atlas")),
+              nullptr);
+    EXPECT_EQ(SkeletonAnimation::createWithJsonFile(path("test.json"), path("missing.atlas")),
+              nullptr);
+    write("broken.json", "{\"bones\": [");
+    EXPECT_EQ(SkeletonAnimation::createWithJsonFile(path("broken.json"), path("test.atlas")),
+              nullptr);
+    write("broken.atlas", "page.png\nsize: x\n");
+    EXPECT_EQ(SkeletonAnimation::createWithJsonFile(path("test.json"), path("broken.atlas")),
+              nullptr);
+    EXPECT_THAT(logLines, ::testing::Contains(::testing::HasSubstr("missing.json")));
+    EXPECT_THAT(logLines, ::testing::Contains(::testing::HasSubstr("missing.atlas")));
+
+    // A page picture that does not load: the skeleton is there, it draws nothing.
+    std::string atlas = skeleton_test::kAtlasText;
+    atlas.replace(atlas.find("test.png"), 8, "gone.png");
+    write("nopicture.atlas", atlas);
+    logLines.clear();
+    SkeletonAnimation* node =
+        SkeletonAnimation::createWithJsonFile(path("test.json"), path("nopicture.atlas"));
+    ASSERT_TRUE(node);
+    EXPECT_THAT(logLines, ::testing::Contains(::testing::HasSubstr("gone.png")));
+    renderer->resetStats();
+    drawToImage(node);
+    EXPECT_EQ(renderer->getStats().quads, 0u);
+}
+
+TEST_F(SkeletonNodeTest, DrawsRegionsAndMeshesWithSlotColourAndNodeOpacity) {
+    SkeletonAnimation* node = make(2);
+    ASSERT_TRUE(node);
+    engine::spine::pageTexture(*node->getAtlas()->getFirstPage())->setAliasTexParameters();
+    // Body: x 4..36, y 32..48, green tinted by the slot's (1, 0.5, 0), added. Face mesh:
+    // x 18..22, y 48..52, red.
+    engine::Image image = drawToImage(node);
+    EXPECT_TRUE(near(at(image, 20, 40), {0, 128, 0, 255})) << at(image, 20, 40);
+    EXPECT_TRUE(near(at(image, 20, 50), kRed)) << at(image, 20, 50);
+    EXPECT_TRUE(near(at(image, 50, 10), kBlack)) << at(image, 50, 10);
+
+    node->setOpacity(128);
+    image = drawToImage(node);
+    EXPECT_TRUE(near(at(image, 20, 40), {0, 64, 0, 255}, 3)) << at(image, 20, 40);
+    node->setOpacity(255);
+    node->setColor(engine::Color3B(0, 0, 255));
+    image = drawToImage(node);
+    EXPECT_TRUE(near(at(image, 20, 50), kBlack)) << at(image, 20, 50);
+}
+
+TEST_F(SkeletonNodeTest, PicturesOnPagesMadeAtRunTimeShowUpright) {
+    SkeletonAnimation* node = make(2);
+    ASSERT_TRUE(node);
+    const std::string picture = writePicture("swap.png", 2, 2, {kGreen, kGreen, kWhite, kWhite});
+    engine::Texture2D* texture = engine::TextureCache::getInstance().addImage(picture);
+    ASSERT_TRUE(texture);
+    texture->setAliasTexParameters();
+    auto& atlas = *node->getAtlas();
+    auto* page = engine::spine::createTexturePage(atlas, "SelfAtlasPage", texture);
+    EXPECT_EQ(page->width, 2);
+    EXPECT_EQ(page->minFilter, atlas.getFirstPage()->minFilter);
+    auto& region = *static_cast<RegionAttachment*>(node->findSlot("body")->getAttachment());
+    region.region->page = page;
+    region.setUVs(0, 0, 1, 1, false);
+    engine::spine::pageTexture(*page)->setAliasTexParameters();
+    // The body lies on its side (torso turned a quarter): its top edge is on the left.
+    const engine::Image image = drawToImage(node);
+    EXPECT_TRUE(near(at(image, 8, 40), {0, 128, 0, 255})) << at(image, 8, 40);
+    EXPECT_TRUE(near(at(image, 32, 40), {255, 128, 0, 255})) << at(image, 32, 40);
+    const unsigned before = texture->getReferenceCount();
+    atlas.freePage(page);
+    EXPECT_EQ(texture->getReferenceCount(), before - 1);
+}
+
+class SkeletonOnStage : public SkeletonNodeTest {
+protected:
+    testsupport::VirtualTime time;
+};
+
+TEST_F(SkeletonOnStage, AnimatesEveryFrameAndRecordsRegionCorners) {
+    SkeletonAnimation* node = make();
+    ASSERT_TRUE(node);
+    // Before any update the face slot's mesh gives no corners; the body's region does.
+    EXPECT_THAT(node->findSlot("face")->getLastDrawnQuad(), ::testing::Each(0.0f));
+    const auto setup = node->findSlot("body")->getLastDrawnQuad();
+    EXPECT_THAT(std::vector<float>(setup.begin(), setup.end()),
+                ::testing::Pointwise(::testing::FloatNear(1e-4),
+                                     std::vector<float>{18, 16, 2, 16, 2, 24, 18, 24}));
+
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(node);
+    engine::Director::getInstance()->runWithScene(scene);
+    node->setAnimation(0, "walk", true);
+    node->setAnimation(1, "blink", false);
+    time.step(15);  // 0.25 s
+    EXPECT_EQ(node->findSlot("face")->getAttachment()->getName(), "face");
+    EXPECT_EQ(node->findSlot("body")->getAttachment()->getName(), "body");
+    time.step(16);
+    EXPECT_EQ(node->findSlot("body")->getAttachment()->getName(), "body_alt");
+    // The recorded corners follow the bone as it turns and the root as it moves.
+    const auto& quad = node->findSlot("body")->getLastDrawnQuad();
+    EXPECT_NE(quad[0], 18.0f);
+}
+
+TEST_F(SkeletonOnStage, KeepsAnimatingWhenMovedToTheNextScene) {
+    SkeletonAnimation* node = make();
+    ASSERT_TRUE(node);
+    node->retain();
+    engine::Scene* first = engine::Scene::create();
+    first->addChild(node);
+    engine::Director::getInstance()->runWithScene(first);
+    node->setAnimation(0, "walk", true);
+    time.step(6);
+    const float early = node->findBone("torso")->rotation;
+    EXPECT_GT(early, 90);
+
+    // As the dress-up scene leaves its model to the next scene.
+    node->removeFromParent();
+    engine::Scene* second = engine::Scene::create();
+    second->addChild(node);
+    node->release();
+    engine::Director::getInstance()->replaceScene(second);
+    time.step(12);
+    EXPECT_GT(node->findBone("torso")->rotation, early + 5);
+
+    std::vector<int> completions;
+    node->setCompleteListener([&](int track, int) { completions.push_back(track); });
+    time.step(60);
+    EXPECT_THAT(completions, ::testing::ElementsAre(0));
+}
+
+TEST_F(SkeletonOnStage, SetupPoseAndAttachmentsByName) {
+    SkeletonAnimation* node = make();
+    ASSERT_TRUE(node);
+    EXPECT_TRUE(node->setAttachment("body", "body_alt"));
+    EXPECT_FALSE(node->setAttachment("body", "nothing"));
+    EXPECT_TRUE(node->setSkin("blue"));
+    EXPECT_FALSE(node->setSkin("nothing"));
+    EXPECT_TRUE(node->getAttachment("face", "face"));
+    EXPECT_EQ(node->getAttachment("face", "nothing"), nullptr);
+    node->findBone("torso")->rotation = 0;
+    node->setToSetupPose();
+    EXPECT_FLOAT_EQ(node->findBone("torso")->rotation, 90);
+    EXPECT_EQ(node->findSlot("body")->getAttachment()->getType(), AttachmentType::Region);
+}
+
+}  // namespace
