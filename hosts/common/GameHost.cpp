@@ -26,22 +26,17 @@ GameHost::~GameHost() {
     director->setRenderer(nullptr);
 }
 
-bool GameHost::launch(engine::GLView* view, unsigned framebuffer) {
-    _renderer = std::make_unique<engine::Renderer>();
-    if (!_renderer->init()) {
-        engine::log("host: the renderer could not start");
-        return false;
-    }
-    _renderer->setDefaultFramebuffer(framebuffer);
+bool GameHost::launch(engine::GLView* view, engine::Renderer* renderer) {
     _view = view;
+    _renderer = renderer;
     auto* director = engine::Director::getInstance();
-    director->setRenderer(_renderer.get());
+    director->setRenderer(renderer);
     director->setOpenGLView(view);
     return _application->applicationDidFinishLaunching();
 }
 
 void GameHost::frame() {
-    if (_view) _renderer->applyView(*_view);
+    _renderer->applyView(*_view);
     engine::Director::getInstance()->mainLoop();
 }
 

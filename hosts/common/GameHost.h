@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory>
-
 #include "hosts/common/HostOptions.h"
 
 namespace engine {
@@ -25,8 +23,9 @@ public:
     GameHost(const GameHost&) = delete;
     GameHost& operator=(const GameHost&) = delete;
 
-    // With the host's context current: renderer on `framebuffer`, view to the director, launch.
-    bool launch(engine::GLView* view, unsigned framebuffer);
+    // With the host's context current: the view's renderer and the view to the director
+    // (both stay the caller's), then the game's launch.
+    bool launch(engine::GLView* view, engine::Renderer* renderer);
 
     // One frame of the game (the clock has already moved).
     void frame();
@@ -34,12 +33,11 @@ public:
     void enterForeground();
 
     GameApplication& application() { return *_application; }
-    engine::Renderer* renderer() { return _renderer.get(); }
 
 private:
     GameApplication* _application = nullptr;  // lives for the process, as the start hook made it
-    std::unique_ptr<engine::Renderer> _renderer;
     engine::GLView* _view = nullptr;
+    engine::Renderer* _renderer = nullptr;
 };
 
 }  // namespace host

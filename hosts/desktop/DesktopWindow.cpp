@@ -49,10 +49,13 @@ bool DesktopWindow::open(const std::string& title, int width, int height) {
     int drawableWidth = width, drawableHeight = height;
     SDL_GL_GetDrawableSize(_window, &drawableWidth, &drawableHeight);
     setFrameSize(static_cast<float>(drawableWidth), static_cast<float>(drawableHeight));
-    return true;
+    _renderer = std::make_unique<engine::Renderer>();
+    _renderer->setDefaultFramebuffer(0);
+    return _renderer->init();
 }
 
 DesktopWindow::~DesktopWindow() {
+    _renderer.reset();  // its GL objects go while the context is still there
     if (_context) SDL_GL_DeleteContext(_context);
     if (_window) SDL_DestroyWindow(_window);
 }

@@ -57,7 +57,7 @@ bool saveScreen(const std::string& path, int width, int height) {
 }
 
 int run(const host::HostOptions& options) {
-    engine::RefPtr<host::DesktopWindow> window;  // its GL context outlives the host's renderer
+    engine::RefPtr<host::DesktopWindow> window;  // its GL context outlives the game's objects
     host::GameHost game(options);
     window = host::DesktopWindow::create("Makeover", options.width, options.height);
     if (!window) return 1;
@@ -65,7 +65,7 @@ int run(const host::HostOptions& options) {
         engine::AudioEngine::getInstance().setBackend(std::move(backend));
     const MixerShutdown closeMixerFirst;
     engine::Application::setUrlOpener(engine::openUrlWithDesktopOpener);
-    if (!game.launch(window.get(), 0)) return 1;
+    if (!game.launch(window.get(), window->getRenderer())) return 1;
 
     host::DesktopInput input(*window);
     auto* director = engine::Director::getInstance();

@@ -13,7 +13,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/render/Image.h"
 #include "hosts/common/GameHost.h"
-#include "hosts/common/HeadlessGLContext.h"
+#include "hosts/common/HeadlessGLView.h"
 #include "hosts/common/HeadlessScript.h"
 #include "hosts/common/HostOptions.h"
 #include "hosts/common/ScriptRunner.h"
@@ -34,16 +34,14 @@ int run(const host::HostOptions& options, const host::Script& script) {
     engine::VirtualClock& time = *clock;
     engine::Clock::install(std::move(clock));
 
-    std::unique_ptr<host::HeadlessGLContext> context;  // outlives the host's renderer
+    engine::RefPtr<host::HeadlessGLView> view;  // its context outlives the game's objects
     host::GameHost game(options);
-    context = host::HeadlessGLContext::create(options.width, options.height);
-    if (!context || !context->makeCurrent()) {
+    view = host::HeadlessGLView::create("makeover-headless", options.width, options.height);
+    if (!view) {
         std::fprintf(stderr, "makeover-headless: no headless OpenGL ES context\n");
         return 1;
     }
-    engine::RefPtr<engine::GLView> view(
-        engine::GLView::create("makeover-headless", options.width, options.height));
-    if (!game.launch(view.get(), context->framebuffer())) {
+    if (!game.launch(view.get(), view->getRenderer())) {
         std::fprintf(stderr, "makeover-headless: the game did not launch\n");
         return 1;
     }
@@ -53,7 +51,7 @@ int run(const host::HostOptions& options, const host::Script& script) {
         time.advance(host::ScriptRunner::kFrameSeconds);
         game.frame();
     };
-    hooks.readScreen = [&] { return context->readPixels(); };
+    hooks.readScreen = [&] { return view->readScreen(); };
     hooks.enterBackground = [&] { game.enterBackground(); };
     hooks.enterForeground = [&] { game.enterForeground(); };
     host::ScriptRunner runner(hooks, options.outputFolder);
