@@ -5,11 +5,8 @@
 #include "LoadingLayer.h"
 #include "Scene/DefaultScene.h"
 #include "SceneController.h"
-#include "ShellPending.h"
-#include "depends/component/CMAudioUtil.h"
-#if SHELL_HAS_FRAMEWORK
 #include "depends/CMVisibleRect.h"
-#endif
+#include "depends/component/CMAudioUtil.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -44,12 +41,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     engine::FileUtils& files = engine::FileUtils::getInstance();
     files.addSearchPath("content/");
     files.addSearchPath("studio/");
-#if SHELL_HAS_FRAMEWORK
     CMVisibleRect::setupVisibleRect(kDesignWidth, kDesignHeight);
-#else
-    director->getOpenGLView()->setDesignResolutionSize(kDesignWidth, kDesignHeight,
-                                                       engine::ResolutionPolicy::SHOW_ALL);
-#endif
     CMAudioUtil::getInstance()->loadAudioConfig();
     director->setDisplayStats(false);
     director->setAnimationInterval(1.0 / kFramesPerSecond);

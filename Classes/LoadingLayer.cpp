@@ -1,11 +1,9 @@
 #include "LoadingLayer.h"
 
 #include "SceneController.h"
-#include "depends/component/CMAudioUtil.h"
-#if SHELL_HAS_FRAMEWORK
 #include "depends/CMVisibleRect.h"
 #include "depends/StudioLayer.h"
-#endif
+#include "depends/component/CMAudioUtil.h"
 #include "engine/render/Sprite.h"
 
 namespace {
@@ -19,11 +17,8 @@ void reportEntryFinished() {
 }  // namespace
 
 bool LoadingLayer::init() {
-#if SHELL_HAS_FRAMEWORK
     LoadingLayerBase::setEntryFinishedHook(reportEntryFinished);
-#endif
     if (!LoadingLayerBase::init()) return false;
-#if SHELL_HAS_FRAMEWORK
 
     if (engine::Sprite* background = engine::Sprite::create(kBackground)) {
         CMVisibleRect::setPosition(background, 320, 480, 1, 1);
@@ -34,7 +29,6 @@ bool LoadingLayer::init() {
         addChild(m_pStudioLayer, 100);
         m_pStudioLayer->playAction(kLoopTimeline, true);
     }
-#endif
     return true;
 }
 
@@ -47,10 +41,3 @@ void LoadingLayer::onExit() {
     LoadingLayerBase::onExit();
     SceneController::getInstance()->exitLoading();
 }
-
-#if !SHELL_HAS_FRAMEWORK
-void LoadingLayer::onEnterTransitionDidFinish() {
-    LoadingLayerBase::onEnterTransitionDidFinish();
-    reportEntryFinished();
-}
-#endif

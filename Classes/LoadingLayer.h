@@ -1,12 +1,6 @@
 #pragma once
 
-#include "ShellPending.h"
-#if SHELL_HAS_FRAMEWORK
 #include "depends/LoadingLayerBase.h"
-#else
-#include "engine/core/Layer.h"
-using LoadingLayerBase = engine::Layer;
-#endif
 
 class StudioLayer;
 
@@ -19,13 +13,8 @@ public:
     bool init() override;
     void onEnter() override;
     void onExit() override;
-#if !SHELL_HAS_FRAMEWORK
-    void onEnterTransitionDidFinish() override;
-#endif
 
-    StudioLayer* getStudioLayer() const {
-        return m_pStudioLayer;
-    }
+    StudioLayer* getStudioLayer() const { return m_pStudioLayer; }
 
     static constexpr const char* kBackground = "content/bg/loading/loading_bg.png";
     static constexpr const char* kLayout = "loading.csb";

@@ -2,18 +2,7 @@
 
 #include <string>
 
-#include "ShellPending.h"
-#if SHELL_HAS_FRAMEWORK
 #include "depends/CFLayer.h"
-#else
-#include "engine/core/Layer.h"
-class CFLayer : public engine::Layer {
-public:
-    void addToBgLayer(engine::Node* node) { addChild(node, 0); }
-    void addToUILayer(engine::Node* node) { addChild(node, 100); }
-    virtual bool onBackKeyDown() { return false; }
-};
-#endif
 
 namespace engine {
 class Scene;

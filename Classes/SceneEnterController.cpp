@@ -3,11 +3,8 @@
 #include "LoadingLayer.h"
 #include "LoadingScene.h"
 #include "PlaceStandInScene.h"
-#include "ShellPending.h"
 #include "base/GameData.h"
-#if SHELL_HAS_FRAMEWORK
 #include "depends/PopDialog.h"
-#endif
 #include "engine/base/Log.h"
 #include "engine/core/TransitionScene.h"
 
@@ -48,9 +45,7 @@ engine::Scene* buildNecklaceScene() {
 }  // namespace
 
 void SceneEnterController::enterHomeSceneFromSplash() {
-#if SHELL_HAS_FRAMEWORK
     PopDialog::clearDialog();
-#endif
     transitionScene([] { return fadeInto(buildHomeScene()); });
 }
 

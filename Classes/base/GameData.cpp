@@ -1,10 +1,7 @@
 #include "base/GameData.h"
 
-#include "ShellPending.h"
 #include "engine/render/Sprite.h"
-#if SHELL_HAS_ANIM
 #include "engine/skeleton/SkeletonAnimation.h"
-#endif
 
 namespace {
 
@@ -28,14 +25,14 @@ GameData* GameData::getInstance() {
 
 GameData::~GameData() {
     holdReference<engine::Sprite>(_makeUpSprite, nullptr);
-    holdReference<engine::SkeletonAnimation>(_gameSpine, nullptr);
+    holdReference<engine::spine::SkeletonAnimation>(_gameSpine, nullptr);
 }
 
 void GameData::setMakeUpSprite(engine::Sprite* sprite) {
     holdReference(_makeUpSprite, sprite);
 }
 
-void GameData::setGameSpine(engine::SkeletonAnimation* spine) {
+void GameData::setGameSpine(engine::spine::SkeletonAnimation* spine) {
     holdReference(_gameSpine, spine);
 }
 
@@ -49,6 +46,6 @@ void GameData::clearAllData() {
     _earringName.clear();
     _headwearName.clear();
     _necklaceName.clear();
-    holdReference<engine::SkeletonAnimation>(_gameSpine, nullptr);
+    holdReference<engine::spine::SkeletonAnimation>(_gameSpine, nullptr);
     holdReference<engine::Sprite>(_makeUpSprite, nullptr);
 }

@@ -6,7 +6,9 @@
 
 namespace engine {
 class Sprite;
+namespace spine {
 class SkeletonAnimation;
+}
 }  // namespace engine
 
 // The current makeover, shared by every scene: scenes are rebuilt on each visit, so whatever
@@ -26,8 +28,8 @@ public:
     virtual void setHairstr(const std::string& name) { _hairName = name; }
 
     // The dressed model as the dress-up scene left it; the record holds one reference on it.
-    virtual engine::SkeletonAnimation* getGameSpine() const { return _gameSpine; }
-    virtual void setGameSpine(engine::SkeletonAnimation* spine);
+    virtual engine::spine::SkeletonAnimation* getGameSpine() const { return _gameSpine; }
+    virtual void setGameSpine(engine::spine::SkeletonAnimation* spine);
 
     // 1 or 2 once the player has chosen, 0 before.
     virtual int getModelId() const { return _modelId; }
@@ -66,7 +68,7 @@ private:
 
     engine::Sprite* _makeUpSprite = nullptr;
     std::string _hairName = kDefaultHair;
-    engine::SkeletonAnimation* _gameSpine = nullptr;
+    engine::spine::SkeletonAnimation* _gameSpine = nullptr;
     int _modelId = 0;
     long _eyeId = 0;
     std::string _eyeName;

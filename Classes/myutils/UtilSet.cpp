@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "ShellPending.h"
-#if SHELL_HAS_ANIM
+#if SHELL_HAS_ARMATURE
 #include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureDataManager.h"
 #endif
@@ -190,7 +190,7 @@ int UtilSet::random(int min, int max) {
     return static_cast<int>(lrand48() % span + min);
 }
 
-#if SHELL_HAS_ANIM
+#if SHELL_HAS_ARMATURE
 engine::Armature* UtilSet::createArmature(const std::string& file, const std::string& name) {
     engine::ArmatureDataManager& armatures = engine::ArmatureDataManager::getInstance();
     armatures.forgetReadFile(file);
@@ -211,9 +211,7 @@ engine::Node* findNodeByName(engine::Node* root, const std::string& name) {
     return nullptr;
 }
 
-#if SHELL_HAS_UI
 engine::ui::Widget* UtilSet::findViewByName(engine::Node* root, const std::string& name,
                                             const WidgetTouchCallback& callback) {
     return findViewByName<engine::ui::Widget>(root, name, callback);
 }
-#endif

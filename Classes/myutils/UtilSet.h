@@ -4,13 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "ShellPending.h"
 #include "engine/base/Ref.h"
 #include "engine/math/Size.h"
 #include "engine/math/Vec2.h"
-#if SHELL_HAS_UI
 #include "engine/ui/Widget.h"
-#endif
 
 namespace engine {
 class Node;
@@ -24,9 +21,7 @@ class UtilSet : public engine::Ref {
 public:
     // node, phase: 0 began, 1 moved, 2 ended, 3 cancelled.
     using NodeTouchCallback = std::function<void(engine::Node*, int)>;
-#if SHELL_HAS_UI
-    using WidgetTouchCallback = engine::ui::Widget::ccWidgetTouchCallback;
-#endif
+    using WidgetTouchCallback = engine::ui::Widget::TouchCallback;
 
     static UtilSet* getInstance();
 
@@ -57,17 +52,12 @@ public:
     // From min to max, both included, from lrand48 (never seeded: the same every launch).
     int random(int min, int max);
 
-    bool isiPhoneSystem() const {
-        return false;
-    }
-    bool isAndroidSystem() const {
-        return true;
-    }
+    bool isiPhoneSystem() const { return false; }
+    bool isAndroidSystem() const { return true; }
 
     // Reads the armature file afresh, makes the armature and forgets the file's shared data.
     engine::Armature* createArmature(const std::string& file, const std::string& name);
 
-#if SHELL_HAS_UI
     // The widget named `name` anywhere under root (null when absent or not a widget); a
     // non-empty callback becomes its touch listener.
     engine::ui::Widget* findViewByName(engine::Node* root, const std::string& name,
@@ -77,8 +67,6 @@ public:
     template <typename T>
     T* findViewByName(engine::Node* root, const std::string& name,
                       const WidgetTouchCallback& callback = nullptr);
-
-#endif
 
     static constexpr int kScreenLockTag = 34817;
     static constexpr int kScreenLockZOrder = 32767;
@@ -98,7 +86,6 @@ private:
 // Depth-first search of the whole tree under root (root included) for a node of that name.
 engine::Node* findNodeByName(engine::Node* root, const std::string& name);
 
-#if SHELL_HAS_UI
 template <typename T>
 T* UtilSet::findViewByName(engine::Node* root, const std::string& name,
                            const WidgetTouchCallback& callback) {
@@ -107,4 +94,3 @@ T* UtilSet::findViewByName(engine::Node* root, const std::string& name,
     if (view && callback) widget->addTouchEventListener(callback);
     return view;
 }
-#endif

@@ -79,7 +79,7 @@ TEST_F(GameApplicationTest, LaunchMakesTheNamedViewOnlyWhenThereIsNone) {
     EXPECT_EQ(hostView->getViewName(), "shell test");
 
     director()->reset();
-    director()->setRenderer(testing_support::GLTestContext::renderer());
+    director()->setRenderer(testsupport::GLTestContext::renderer());
     engine::FileUtils::getInstance().setSearchPaths({});
     ASSERT_TRUE(_application.applicationDidFinishLaunching());
     ASSERT_NE(director()->getOpenGLView(), nullptr);

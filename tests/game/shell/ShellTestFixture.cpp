@@ -29,7 +29,7 @@ void ShellTest::SetUp() {
     director->setOpenGLView(engine::GLView::create("shell test", 640, 960));
     director->getOpenGLView()->setDesignResolutionSize(640, 960,
                                                        engine::ResolutionPolicy::SHOW_ALL);
-    director->setRenderer(testing_support::GLTestContext::renderer());
+    director->setRenderer(testsupport::GLTestContext::renderer());
 
     engine::FileUtils::getInstance().setSearchPaths({"content/", "studio/"});
     engine::AudioEngine::getInstance().setBackend(nullptr);
