@@ -317,6 +317,16 @@ void Renderer::discard() {
 
 // --- drawing ---
 
+const std::array<float, 16>& Renderer::getDrawingProjection() const {
+    return (_target ? *_target : _screen).projection;
+}
+
+void Renderer::getDrawingTargetSize(int& width, int& height) const {
+    const Target& target = _target ? *_target : _screen;
+    width = target.viewport[2];
+    height = target.viewport[3];
+}
+
 void Renderer::drawFrame(Frame& f) {
     const Target* previousTarget = _target;
     const Scissor previousScissor = _scissor;

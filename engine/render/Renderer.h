@@ -103,6 +103,12 @@ public:
     // Drops everything submitted without drawing it.
     void discard();
 
+    // For custom commands that draw with GL themselves: the projection (column-major) and the
+    // size in pixels of the target being drawn when the command runs (the screen otherwise).
+    // Vertices in world points times this matrix give clip space.
+    const std::array<float, 16>& getDrawingProjection() const;
+    void getDrawingTargetSize(int& width, int& height) const;
+
     const RenderStats& getStats() const { return _stats; }
     void resetStats() { _stats = RenderStats(); }
 
