@@ -11,6 +11,11 @@
 #include "RenderTestUtil.h"
 #include "engine/base/Log.h"
 
+// A JPEG encoder for making test input; the engine only decodes JPEG.
+#define STB_IMAGE_WRITE_STATIC
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb/stb_image_write.h>
+
 using engine::Image;
 using engine::PixelFormat;
 
@@ -78,6 +83,26 @@ TEST(Image, PngRoundTripKeepsPixelsWithOrWithoutAlpha) {
         }
         std::remove(path.c_str());
     }
+}
+
+TEST(Image, DecodesJpegAsRgb) {
+    std::vector<unsigned char> pixels(8 * 8 * 3);
+    for (size_t i = 0; i < pixels.size(); i += 3) {
+        pixels[i] = 200, pixels[i + 1] = 40, pixels[i + 2] = 90;
+    }
+    std::vector<unsigned char> jpeg;
+    auto append = [](void* context, void* data, int size) {
+        auto* out = static_cast<std::vector<unsigned char>*>(context);
+        out->insert(out->end(), static_cast<unsigned char*>(data),
+                    static_cast<unsigned char*>(data) + size);
+    };
+    ASSERT_TRUE(stbi_write_jpg_to_func(append, &jpeg, 8, 8, 3, pixels.data(), 95));
+    Image decoded;
+    ASSERT_TRUE(decoded.initWithImageData(jpeg.data(), jpeg.size(), "test jpeg"));
+    EXPECT_EQ(decoded.getPixelFormat(), PixelFormat::RGB888);
+    EXPECT_EQ(decoded.getWidth(), 8);
+    EXPECT_TRUE(render_test::near(decoded.getPixel(4, 4), {200, 40, 90, 255}, 4))
+        << decoded.getPixel(4, 4);
 }
 
 TEST(Image, ConversionAddsOrDropsAlpha) {
