@@ -9,12 +9,8 @@
 #include <vector>
 
 #include "RenderTestUtil.h"
+#include "SolidJpeg.h"
 #include "engine/base/Log.h"
-
-// A JPEG encoder for making test input; the engine only decodes JPEG.
-#define STB_IMAGE_WRITE_STATIC
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#include <stb/stb_image_write.h>
 
 using engine::Image;
 using engine::PixelFormat;
@@ -86,19 +82,8 @@ TEST(Image, PngRoundTripKeepsPixelsWithOrWithoutAlpha) {
 }
 
 TEST(Image, DecodesJpegAsRgb) {
-    std::vector<unsigned char> pixels(8 * 8 * 3);
-    for (size_t i = 0; i < pixels.size(); i += 3) {
-        pixels[i] = 200, pixels[i + 1] = 40, pixels[i + 2] = 90;
-    }
-    std::vector<unsigned char> jpeg;
-    auto append = [](void* context, void* data, int size) {
-        auto* out = static_cast<std::vector<unsigned char>*>(context);
-        out->insert(out->end(), static_cast<unsigned char*>(data),
-                    static_cast<unsigned char*>(data) + size);
-    };
-    ASSERT_TRUE(stbi_write_jpg_to_func(append, &jpeg, 8, 8, 3, pixels.data(), 95));
     Image decoded;
-    ASSERT_TRUE(decoded.initWithImageData(jpeg.data(), jpeg.size(), "test jpeg"));
+    ASSERT_TRUE(decoded.initWithImageData(kSolidJpeg, sizeof(kSolidJpeg), "test jpeg"));
     EXPECT_EQ(decoded.getPixelFormat(), PixelFormat::RGB888);
     EXPECT_EQ(decoded.getWidth(), 8);
     EXPECT_TRUE(render_test::near(decoded.getPixel(4, 4), {200, 40, 90, 255}, 4))
