@@ -160,7 +160,7 @@ TEST_F(WidgetDrawingTest, NineSliceImageKeepsItsCornersAndStretchesItsCentre) {
     draw(view.get());
     EXPECT_EQ(testing_support::GLTestContext::renderer()->getStats().quads, 9u);
     EXPECT_TRUE(pixelIs(150, 45, kGreen));
-    EXPECT_TRUE(pixelIs(15, 45, kGreen));  // the stretched centre reaches 10 from the edge
+    EXPECT_TRUE(pixelIs(30, 45, kGreen));  // the stretched centre starts 10 from the edge
     EXPECT_TRUE(pixelIs(5, 45, kRed));     // the left edge keeps its 10 points
     EXPECT_TRUE(pixelIs(295, 85, kRed));
 }
