@@ -30,6 +30,8 @@ void log(const char* format, ...) {
     if (sink()) sink()(line);
 }
 
-void setLogSink(LogSink newSink) { sink() = std::move(newSink); }
+void setLogSink(LogSink newSink) {
+    sink() = std::move(newSink);
+}
 
 }  // namespace engine

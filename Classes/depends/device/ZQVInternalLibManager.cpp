@@ -1,0 +1,53 @@
+#include "depends/device/ZQVInternalLibManager.h"
+
+#include "depends/component/FileUtility.h"
+#include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
+
+namespace {
+
+std::unique_ptr<InternalLibBackend>& currentBackend() {
+    static std::unique_ptr<InternalLibBackend> backend = std::make_unique<DesktopInternalLib>();
+    return backend;
+}
+
+}  // namespace
+
+void ZQVInternalLibManager::saveToAlbum(const std::vector<unsigned char>& png, SaveAnswer answer,
+                                        const std::string& albumName) {
+    getBackend().saveToAlbum(png, albumName, std::move(answer));
+}
+
+void ZQVInternalLibManager::saveToAlbum(const std::string& picturePath, SaveAnswer answer,
+                                        const std::string& albumName) {
+    const std::vector<unsigned char> png =
+        engine::FileUtils::getInstance().getDataFromFile(picturePath);
+    if (png.empty()) engine::log("album: cannot read the picture %s", picturePath.c_str());
+    getBackend().saveToAlbum(png, albumName, std::move(answer));
+}
+
+void ZQVInternalLibManager::popAlertDialog(const std::string& text) {
+    getBackend().popAlertDialog(text);
+}
+
+void ZQVInternalLibManager::sendEmailAndFilePic(const std::string& subject,
+                                                const std::string& message,
+                                                const std::string& filePath) {
+    getBackend().sendEmailAndFilePic(subject, message, filePath);
+}
+
+void ZQVInternalLibManager::rateUs() {
+    getBackend().rateUs();
+}
+
+std::string ZQVInternalLibManager::getStoragePath() {
+    return FileUtility::getStoragePath();
+}
+
+void ZQVInternalLibManager::setBackend(std::unique_ptr<InternalLibBackend> backend) {
+    currentBackend() = backend ? std::move(backend) : std::make_unique<DesktopInternalLib>();
+}
+
+InternalLibBackend& ZQVInternalLibManager::getBackend() {
+    return *currentBackend();
+}

@@ -1,0 +1,267 @@
+#include "engine/core/Director.h"
+
+#include <algorithm>
+
+#include "engine/actions/ActionManager.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Log.h"
+#include "engine/core/Clock.h"
+#include "engine/core/GLView.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Scheduler.h"
+#include "engine/core/TransitionScene.h"
+#include "engine/events/EventDispatcher.h"
+
+namespace engine {
+namespace {
+const Size kDefaultDesignSize{640, 960};
+}
+
+Director* Director::getInstance() {
+    // Never destroyed: objects released at exit may still ask for it.
+    static Director* instance = new Director();
+    return instance;
+}
+
+Director::Director()
+    : _scheduler(std::make_unique<Scheduler>()),
+      _actionManager(std::make_unique<ActionManager>()),
+      _eventDispatcher(std::make_unique<EventDispatcher>()) {}
+
+Director::~Director() = default;
+
+void Director::runWithScene(Scene* scene) {
+    if (!scene) {
+        log("Director::runWithScene: no scene");
+        return;
+    }
+    if (_runningScene || !_sceneStack.empty()) {
+        log("Director::runWithScene: a scene runs already; replacing it");
+        replaceScene(scene);
+        return;
+    }
+    _ended = false;
+    _purgePending = false;
+    pushScene(scene);
+    setNextScene();
+    startAnimation();
+}
+
+void Director::replaceScene(Scene* scene) {
+    if (!scene) {
+        log("Director::replaceScene: no scene");
+        return;
+    }
+    if (_sceneStack.empty()) {
+        pushScene(scene);
+        return;
+    }
+    if (scene == _nextScene) return;
+    _sendCleanupToScene = true;
+    scene->retain();
+    _sceneStack.back()->release();
+    _sceneStack.back() = scene;
+    _nextScene = scene;
+}
+
+void Director::pushScene(Scene* scene) {
+    if (!scene) {
+        log("Director::pushScene: no scene");
+        return;
+    }
+    _sendCleanupToScene = false;
+    scene->retain();
+    _sceneStack.push_back(scene);
+    _nextScene = scene;
+}
+
+void Director::popScene() {
+    if (_sceneStack.empty()) return;
+    _sceneStack.back()->release();
+    _sceneStack.pop_back();
+    if (_sceneStack.empty()) {
+        _nextScene = nullptr;
+        end();
+        return;
+    }
+    _sendCleanupToScene = true;
+    _nextScene = _sceneStack.back();
+}
+
+void Director::popToRootScene() {
+    if (_sceneStack.size() <= 1) return;
+    while (_sceneStack.size() > 1) {
+        _sceneStack.back()->release();
+        _sceneStack.pop_back();
+    }
+    _sendCleanupToScene = true;
+    _nextScene = _sceneStack.back();
+}
+
+void Director::end() {
+    _purgePending = true;
+    if (!_inFrame) purge();
+}
+
+void Director::pause() {
+    _paused = true;
+}
+
+void Director::resume() {
+    if (!_paused) return;
+    _paused = false;
+    // Time spent paused is not replayed into actions.
+    _useIntervalForNextDelta = true;
+}
+
+void Director::startAnimation() {
+    _animating = true;
+    _useIntervalForNextDelta = true;
+}
+
+void Director::stopAnimation() {
+    _animating = false;
+}
+
+void Director::setAnimationInterval(double seconds) {
+    if (seconds <= 0) {
+        log("Director::setAnimationInterval: %g is not a frame interval", seconds);
+        return;
+    }
+    _animationInterval = seconds;
+}
+
+bool Director::isRunningTransition() const {
+    return dynamic_cast<TransitionScene*>(_runningScene) != nullptr;
+}
+
+bool Director::isSceneInStack(const Scene* scene) const {
+    return std::find(_sceneStack.begin(), _sceneStack.end(), scene) != _sceneStack.end();
+}
+
+Size Director::getWinSize() const {
+    return _view ? _view->getDesignResolutionSize() : kDefaultDesignSize;
+}
+
+Size Director::getVisibleSize() const {
+    return _view ? _view->getVisibleSize() : kDefaultDesignSize;
+}
+
+Vec2 Director::getVisibleOrigin() const {
+    return _view ? _view->getVisibleOrigin() : Vec2::ZERO;
+}
+
+void Director::setOpenGLView(GLView* view) {
+    if (view == _view) return;
+    if (view) view->retain();
+    if (_view) _view->release();
+    _view = view;
+}
+
+void Director::setNextScene() {
+    Scene* next = _nextScene;
+    _nextScene = nullptr;
+    if (!next || next == _runningScene) return;
+    const bool runningIsTransition = dynamic_cast<TransitionScene*>(_runningScene) != nullptr;
+    const bool nextIsTransition = dynamic_cast<TransitionScene*>(next) != nullptr;
+
+    Scene* previous = _runningScene;
+    // A transition takes the outgoing scene's exit on itself; a plain change does it here.
+    if (previous && !nextIsTransition) {
+        previous->onExitTransitionDidStart();
+        previous->onExit();
+        if (!isSceneInStack(previous)) previous->cleanup();
+    }
+    next->retain();
+    _runningScene = next;
+    if (!runningIsTransition) {
+        next->onEnter();
+        next->onEnterTransitionDidFinish();
+    } else if (!next->isRunning()) {
+        // The transition was cut short before its incoming scene entered.
+        next->onEnter();
+        next->onEnterTransitionDidFinish();
+    } else if (!nextIsTransition) {
+        next->onEnterTransitionDidFinish();
+    }
+    if (previous) previous->release();
+}
+
+float Director::nextDeltaTime() {
+    const double now = Clock::monotonic();
+    double delta = now - _lastFrameTime;
+    if (_useIntervalForNextDelta) {
+        delta = _animationInterval;
+        _useIntervalForNextDelta = false;
+    }
+    _lastFrameTime = now;
+    return static_cast<float>(std::max(0.0, delta));
+}
+
+void Director::mainLoop() {
+    if (_purgePending) {
+        purge();
+        return;
+    }
+    if (_ended || !_animating) {
+        AutoreleasePool::current().clear();
+        return;
+    }
+    _inFrame = true;
+    _deltaTime = nextDeltaTime();
+    if (!_paused) {
+        _scheduler->update(_deltaTime);
+        _actionManager->update(_deltaTime * _scheduler->getTimeScale());
+    }
+    if (_nextScene && !_purgePending) setNextScene();
+    drawScene();
+    ++_totalFrames;
+    _inFrame = false;
+    AutoreleasePool::current().clear();
+    if (_purgePending) purge();
+}
+
+void Director::purge() {
+    _purgePending = false;
+    if (_view) _view->cancelAllTouches();
+    if (_runningScene) {
+        _runningScene->onExitTransitionDidStart();
+        _runningScene->onExit();
+        _runningScene->cleanup();
+        _runningScene->release();
+        _runningScene = nullptr;
+    }
+    _nextScene = nullptr;
+    auto stack = std::move(_sceneStack);
+    _sceneStack.clear();
+    for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
+        (*it)->cleanup();
+        (*it)->release();
+    }
+    _scheduler->unscheduleAll();
+    _actionManager->removeAllActions();
+    _eventDispatcher->removeAllEventListeners();
+    _eventDispatcher->setEnabled(true);
+    _animating = false;
+    _ended = true;
+    AutoreleasePool::current().clear();
+}
+
+void Director::reset() {
+    _inFrame = false;
+    purge();
+    _scheduler->setTimeScale(1.0f);
+    setOpenGLView(nullptr);
+    _renderer = nullptr;
+    _paused = false;
+    _animating = true;
+    _ended = false;
+    _displayStats = false;
+    _useIntervalForNextDelta = true;
+    _animationInterval = 1.0 / 60.0;
+    _deltaTime = 0;
+    _totalFrames = 0;
+    _sendCleanupToScene = false;
+}
+
+}  // namespace engine

@@ -1,0 +1,215 @@
+#include "engine/platform/FileUtils.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "engine/base/Log.h"
+
+namespace fs = std::filesystem;
+
+namespace engine {
+namespace {
+
+std::string withTrailingSlash(std::string path) {
+    if (!path.empty() && path.back() != '/') path += '/';
+    return path;
+}
+
+bool isAbsolute(const std::string& path) {
+    return !path.empty() && path.front() == '/';
+}
+
+bool isRegularFile(const std::string& path) {
+    std::error_code error;
+    return fs::is_regular_file(path, error);
+}
+
+bool isDirectory(const std::string& path) {
+    std::error_code error;
+    return fs::is_directory(path, error);
+}
+
+std::string defaultResourceRoot() {
+    const char* fromEnvironment = std::getenv("MAKEOVER_ASSET_ROOT");
+    if (fromEnvironment && *fromEnvironment) return withTrailingSlash(fromEnvironment);
+    std::error_code error;
+    const fs::path current = fs::current_path(error);
+    return error ? std::string("./") : withTrailingSlash(current.string());
+}
+
+std::string defaultWritablePath() {
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    if (dataHome && isAbsolute(dataHome)) return withTrailingSlash(dataHome) + "makeover/";
+    const char* home = std::getenv("HOME");
+    if (home && isAbsolute(home)) return withTrailingSlash(home) + ".local/share/makeover/";
+    return "/tmp/makeover/";
+}
+
+template <typename Container>
+bool writeBytes(const Container& bytes, const std::string& path) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out) {
+        log("FileUtils: cannot write %s", path.c_str());
+        return false;
+    }
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (!out) {
+        log("FileUtils: writing %s failed", path.c_str());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+FileUtils& FileUtils::getInstance() {
+    static FileUtils instance;
+    return instance;
+}
+
+FileUtils::FileUtils() : _resourceRoot(defaultResourceRoot()) {}
+
+void FileUtils::setResourceRoot(const std::string& path) {
+    _resourceRoot = withTrailingSlash(path);
+    purgeCachedEntries();
+}
+
+void FileUtils::addSearchPath(const std::string& path) {
+    _appendedPaths.push_back(withTrailingSlash(path));
+    purgeCachedEntries();
+}
+
+void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
+    _appendedPaths.clear();
+    for (const std::string& path : paths)
+        _appendedPaths.push_back(withTrailingSlash(path));
+    purgeCachedEntries();
+}
+
+std::vector<std::string> FileUtils::getSearchPaths() const {
+    std::vector<std::string> paths{_resourceRoot};
+    for (const std::string& appended : _appendedPaths) {
+        paths.push_back(isAbsolute(appended) ? appended : _resourceRoot + appended);
+    }
+    return paths;
+}
+
+void FileUtils::purgeCachedEntries() {
+    _fileCache.clear();
+    _directoryCache.clear();
+}
+
+std::string FileUtils::resolve(const std::string& name, bool wantDirectory) const {
+    if (name.empty()) return "";
+    const auto exists = wantDirectory ? isDirectory : isRegularFile;
+    if (isAbsolute(name)) return exists(name) ? name : "";
+
+    auto& cache = wantDirectory ? _directoryCache : _fileCache;
+    const auto cached = cache.find(name);
+    if (cached != cache.end()) {
+        if (exists(cached->second)) return cached->second;
+        cache.erase(cached);
+    }
+    for (const std::string& searchPath : getSearchPaths()) {
+        std::string candidate = searchPath + name;
+        if (exists(candidate)) {
+            cache.emplace(name, candidate);
+            return candidate;
+        }
+    }
+    return "";
+}
+
+std::string FileUtils::fullPathForFilename(const std::string& name) const {
+    return resolve(name, false);
+}
+
+std::string FileUtils::fullPathForDirectory(const std::string& name) const {
+    return resolve(name, true);
+}
+
+bool FileUtils::isFileExist(const std::string& name) const {
+    return !resolve(name, false).empty();
+}
+
+bool FileUtils::isDirectoryExist(const std::string& name) const {
+    return !resolve(name, true).empty();
+}
+
+std::vector<unsigned char> FileUtils::getDataFromFile(const std::string& name) const {
+    const std::string path = fullPathForFilename(name);
+    if (path.empty()) return {};
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        log("FileUtils: cannot read %s", path.c_str());
+        return {};
+    }
+    return std::vector<unsigned char>(std::istreambuf_iterator<char>(in),
+                                      std::istreambuf_iterator<char>());
+}
+
+std::string FileUtils::getStringFromFile(const std::string& name) const {
+    const std::vector<unsigned char> data = getDataFromFile(name);
+    return std::string(data.begin(), data.end());
+}
+
+bool FileUtils::writeStringToFile(const std::string& text, const std::string& path) const {
+    return writeBytes(text, path);
+}
+
+bool FileUtils::writeDataToFile(const std::vector<unsigned char>& data,
+                                const std::string& path) const {
+    return writeBytes(data, path);
+}
+
+std::string FileUtils::getWritablePath() const {
+    if (_writablePath.empty()) _writablePath = defaultWritablePath();
+    if (!isDirectory(_writablePath)) createDirectory(_writablePath);
+    return _writablePath;
+}
+
+void FileUtils::setWritablePath(const std::string& path) {
+    _writablePath = withTrailingSlash(path);
+}
+
+bool FileUtils::createDirectory(const std::string& path) const {
+    if (path.empty()) return false;
+    std::error_code error;
+    fs::create_directories(path, error);
+    if (isDirectory(path)) return true;
+    log("FileUtils: cannot create the folder %s", path.c_str());
+    return false;
+}
+
+bool FileUtils::removeFile(const std::string& path) const {
+    std::error_code error;
+    return fs::is_regular_file(path, error) && fs::remove(path, error);
+}
+
+bool FileUtils::removeDirectory(const std::string& path) const {
+    std::error_code error;
+    if (!fs::is_directory(path, error)) return false;
+    fs::remove_all(path, error);
+    return !error;
+}
+
+std::vector<std::string> FileUtils::listFiles(const std::string& dir) const {
+    const std::string path = fullPathForDirectory(dir);
+    std::vector<std::string> names;
+    if (path.empty()) return names;
+    std::error_code error;
+    for (fs::directory_iterator it(path, error), end; !error && it != end; it.increment(error)) {
+        names.push_back(it->path().filename().string());
+    }
+    if (error) log("FileUtils: cannot list %s", path.c_str());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+}  // namespace engine
