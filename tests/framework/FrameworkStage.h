@@ -119,6 +119,10 @@ protected:
         _view->dispatchTouches(engine::TouchPhase::BEGAN, {{1, point}});
         step();
     }
+    void touchMove(const engine::Vec2& point) {
+        _view->dispatchTouches(engine::TouchPhase::MOVED, {{1, point}});
+        step();
+    }
     void touchUp(const engine::Vec2& point) {
         _view->dispatchTouches(engine::TouchPhase::ENDED, {{1, point}});
         step();
