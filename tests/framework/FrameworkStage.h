@@ -127,9 +127,11 @@ protected:
         _view->dispatchTouches(engine::TouchPhase::ENDED, {{1, point}});
         step();
     }
+    // A tap on the middle of the node's content.
     void tapNode(engine::Node* node) {
         ASSERT_NE(node, nullptr);
-        tap(node->convertToWorldSpaceAR(engine::Vec2(0, 0)));
+        const engine::Size size = node->getContentSize();
+        tap(node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
     }
 
     // The device's back key: pressed, then released.
