@@ -79,7 +79,8 @@ public:
     void pushGroup(float globalZ = 0);
     void popGroup();
 
-    // Scissor in world points, intersected with the scissor in force; popScissor restores it.
+    // Scissor in world points, intersected with the scissor in force (which stays as it is
+    // when the two do not meet); popScissor restores the scissor before the push.
     void pushScissor(float x, float y, float width, float height, float globalZ = 0);
     void popScissor(float globalZ = 0);
 
@@ -101,6 +102,12 @@ public:
     void render();
     // Drops everything submitted without drawing it.
     void discard();
+
+    // For custom commands that draw with GL themselves: the projection (column-major) and the
+    // size in pixels of the target being drawn when the command runs (the screen otherwise).
+    // Vertices in world points times this matrix give clip space.
+    const std::array<float, 16>& getDrawingProjection() const;
+    void getDrawingTargetSize(int& width, int& height) const;
 
     const RenderStats& getStats() const { return _stats; }
     void resetStats() { _stats = RenderStats(); }
@@ -190,7 +197,8 @@ private:
     };
     Scissor _scissor;
     std::vector<Scissor> _scissors;
-    std::vector<bool> _clipOverflowed;  // per clip in force: beyond the stencil bits
+    std::vector<bool> _clipOverflowed;
+    bool _warnedNoStencil = false;  // per clip in force: beyond the stencil bits
 
     RenderStats _stats;
     Color4F _clearColor{0, 0, 0, 1};

@@ -275,6 +275,20 @@ TEST_F(RendererTest, ScissorsIntersectAndRestore) {
     EXPECT_TRUE(near(at(image, 630, 650), {0, 0, 255, 255}));
 }
 
+TEST_F(RendererTest, ADisjointScissorKeepsTheOneInForce) {
+    renderer->clear(0, 0, 0, 1);
+    renderer->pushScissor(100, 100, 100, 100);
+    renderer->pushScissor(300, 300, 100, 100);  // does not meet the first
+    quad(0, 0, W, H, {255, 0, 0, 255});
+    renderer->popScissor();
+    renderer->popScissor();
+    renderer->render();
+    const Image image = screen();
+    EXPECT_TRUE(near(at(image, 150, 150), {255, 0, 0, 255})) << at(image, 150, 150);
+    EXPECT_TRUE(near(at(image, 350, 350), {0, 0, 0, 255})) << at(image, 350, 350);
+    EXPECT_TRUE(near(at(image, 50, 50), {0, 0, 0, 255}));
+}
+
 TEST_F(RendererTest, StencilClipsToTheShapeNestedClipsToTheIntersection) {
     const RGBA red{255, 0, 0, 255};
     renderer->clear(0, 0, 0, 1);
