@@ -98,15 +98,17 @@ bool Sprite::initWithSpriteFrame(SpriteFrame* frame) {
 }
 
 void Sprite::setTexture(Texture2D* texture) {
-    if (texture == _texture) return;
-    if (texture) texture->retain();
-    if (_texture) _texture->release();
-    _texture = texture;
-    if (!_blendSetByHand) {
-        const bool premultiplied = !_texture || _texture->hasPremultipliedAlpha();
-        _blend =
-            premultiplied ? BlendFunc::ALPHA_PREMULTIPLIED : BlendFunc::ALPHA_NON_PREMULTIPLIED;
+    if (texture != _texture) {
+        if (texture) texture->retain();
+        if (_texture) _texture->release();
+        _texture = texture;
+        if (!_blendSetByHand) {
+            const bool premultiplied = !_texture || _texture->hasPremultipliedAlpha();
+            _blend =
+                premultiplied ? BlendFunc::ALPHA_PREMULTIPLIED : BlendFunc::ALPHA_NON_PREMULTIPLIED;
+        }
     }
+    _unflippedOffset = Vec2();  // a trimmed frame's offset does not carry over to a new picture
     setTextureRect(wholeTexture(_texture));
     updateVertexColor();
 }
@@ -172,8 +174,8 @@ void Sprite::setSpriteFrame(SpriteFrame* frame) {
         log("Sprite: setSpriteFrame with no frame");
         return;
     }
-    _unflippedOffset = frame->getOffset();
     setTexture(frame->getTexture());
+    _unflippedOffset = frame->getOffset();
     setTextureRect(frame->getRect(), frame->isRotated(), frame->getOriginalSize());
 }
 

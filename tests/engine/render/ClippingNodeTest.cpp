@@ -120,4 +120,42 @@ TEST_F(ClippingNodeTest, TheStencilEntersAndExitsWithTheClippingNode) {
     EXPECT_FALSE(replacement->isRunning());
 }
 
+class CountingNode : public engine::Node {
+public:
+    static CountingNode* create() {
+        auto* node = new CountingNode();
+        node->init();
+        node->autorelease();
+        return node;
+    }
+    void onEnter() override {
+        ++enters;
+        Node::onEnter();
+    }
+    void onExit() override {
+        ++exits;
+        Node::onExit();
+    }
+    int enters = 0;
+    int exits = 0;
+};
+
+TEST_F(ClippingNodeTest, AStencilThatIsAlsoAChildGetsItsHooksOnceAndDrawsInColour) {
+    CountingNode* stencil = CountingNode::create();
+    stencil->addChild(rectShape(0, 0, 32, 32));
+    ClippingNode* clip = ClippingNode::create();
+    clip->addChild(stencil);
+    clip->setStencil(stencil);
+    LayerColor* paint = LayerColor::create(engine::Color4B(0, 255, 0, 128), 64, 64);
+    clip->addChild(paint);
+    clip->onEnter();
+    clip->onExit();
+    EXPECT_EQ(stencil->enters, 1);
+    EXPECT_EQ(stencil->exits, 1);
+    const Image image = drawToImage(clip);
+    // White shape drawn as a child, half-transparent green over it, nothing outside the shape.
+    EXPECT_TRUE(near(at(image, 16, 16), {127, 255, 127, 191}, 3)) << at(image, 16, 16);
+    EXPECT_TRUE(near(at(image, 48, 48), kBlack)) << at(image, 48, 48);
+}
+
 }  // namespace

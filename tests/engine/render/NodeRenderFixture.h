@@ -23,14 +23,14 @@ class NodeRenderTest : public ::testing::Test {
 protected:
     void SetUp() override {
         GL_TEST_REQUIRE();
-        renderer = testing_support::GLTestContext::renderer();
+        renderer = testsupport::GLTestContext::renderer();
         renderer->discard();
         renderer->resetStats();
     }
     void TearDown() override {
         engine::setLogSink(nullptr);
         engine::AutoreleasePool::current().clear();
-        if (testing_support::GLTestContext::renderer()) {
+        if (testsupport::GLTestContext::renderer()) {
             engine::TextureCache::getInstance().removeAllTextures();
         }
         for (const std::string& path : written)

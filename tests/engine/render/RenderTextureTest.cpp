@@ -89,6 +89,23 @@ TEST_F(RenderTextureTest, RenderTexturesNestInsideAnotherTargetsDrawing) {
     EXPECT_TRUE(near(at(image, 24, 24), kBlue)) << at(image, 24, 24);
 }
 
+TEST_F(RenderTextureTest, CustomCommandsSeeTheTargetTheyDrawInto) {
+    RenderTexture* rt = RenderTexture::create(32, 16);
+    int width = 0, height = 0;
+    float xScale = 0;
+    rt->begin();
+    renderer->addCustom([&] {
+        renderer->getDrawingTargetSize(width, height);
+        xScale = renderer->getDrawingProjection()[0];
+    });
+    rt->end();
+    EXPECT_EQ(width, 32);
+    EXPECT_EQ(height, 16);
+    EXPECT_FLOAT_EQ(xScale, 2.0f / 32);
+    renderer->getDrawingTargetSize(width, height);
+    EXPECT_EQ(width, testsupport::GLTestContext::kWidth) << "the screen outside any target";
+}
+
 TEST_F(RenderTextureTest, SavesPngsWithOrWithoutAlphaRelativeToTheWritableFolder) {
     engine::FileUtils& files = engine::FileUtils::getInstance();
     const std::string previous = files.getWritablePath();

@@ -105,6 +105,22 @@ TEST_F(SpriteTest, FramesSetLaterAndTrimmedFramesKeepTheirUntrimmedBox) {
     EXPECT_EQ(described->getOriginalSize(), Size(4, 4));
 }
 
+TEST_F(SpriteTest, SettingATextureShowsAllOfItAgain) {
+    const std::string path = quadrants();
+    Sprite* sprite = Sprite::create(path, Rect(1, 1, 1, 1));
+    ASSERT_NE(sprite, nullptr);
+    engine::Texture2D* texture = sprite->getTexture();
+    SpriteFrame* trimmed =
+        SpriteFrame::createWithTexture(texture, Rect(0, 0, 1, 1), false, Vec2(3, 3), Size(8, 8));
+    sprite->setSpriteFrame(trimmed);
+    sprite->setTexture(texture);
+    EXPECT_EQ(sprite->getTextureRect(), Rect(0, 0, 2, 2));
+    EXPECT_EQ(sprite->getContentSize(), Size(2, 2));
+    const Image image = drawToImage(filling(sprite));
+    EXPECT_TRUE(near(at(image, 10, 54), kRed)) << "no offset left from the trimmed frame";
+    EXPECT_TRUE(near(at(image, 54, 10), kWhite));
+}
+
 TEST_F(SpriteTest, RotatedFramesShowUpright) {
     // The 2x1 picture [red green] stored turned clockwise: a 1x2 column, red on top.
     const std::string path = writePicture("rotated.png", 1, 2, {kRed, kGreen});
