@@ -63,6 +63,8 @@ public:
     ParticleConfig& getConfig() { return _emitter.config(); }
     const ParticleEmitter& getEmitter() const { return _emitter; }
     void setRandomSeed(uint32_t seed) { _emitter.setSeed(seed); }
+    // Where a particle is drawn, in the node's space (after the emitter moved on).
+    Vec2 drawnPosition(const Particle& particle) const;
 
     void onEnter() override;
     void update(float dt) override;
