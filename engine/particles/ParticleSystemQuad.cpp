@@ -25,7 +25,7 @@ ParticleSystemQuad* ParticleSystemQuad::create(const std::string& plistFile) {
 
 ParticleSystemQuad* ParticleSystemQuad::createWithConfig(const ParticleConfig& config) {
     auto* system = new (std::nothrow) ParticleSystemQuad();
-    if (system && system->initWithConfig(config, "")) {
+    if (system && system->initWithConfig(config)) {
         system->autorelease();
         return system;
     }
@@ -37,14 +37,14 @@ bool ParticleSystemQuad::initWithFile(const std::string& plistFile) {
     ParticleConfig config;
     if (!loadParticleConfigFile(plistFile, config)) return false;
     const std::string fullPath = FileUtils::getInstance().fullPathForFilename(plistFile);
-    if (!initWithConfig(config, directoryOf(fullPath))) return false;
+    if (!initWithConfig(config)) return false;
     if (!loadTexture(directoryOf(fullPath), fullPath)) {
         engine::log("Particles: %s has no picture that loads; it draws nothing", plistFile.c_str());
     }
     return true;
 }
 
-bool ParticleSystemQuad::initWithConfig(const ParticleConfig& config, const std::string&) {
+bool ParticleSystemQuad::initWithConfig(const ParticleConfig& config) {
     if (!Node::init() || config.maxParticles < 1) return false;
     _emitter = ParticleEmitter(config);
     _blend = BlendFunc{config.blendSource, config.blendDestination};

@@ -25,7 +25,7 @@ public:
     static ParticleSystemQuad* create(const std::string& plistFile);
     static ParticleSystemQuad* createWithConfig(const ParticleConfig& config);
     bool initWithFile(const std::string& plistFile);
-    bool initWithConfig(const ParticleConfig& config, const std::string& directory);
+    bool initWithConfig(const ParticleConfig& config);
 
     // --- emission ---
     void stopSystem();
