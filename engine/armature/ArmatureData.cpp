@@ -93,6 +93,7 @@ bool readBone(const Json& bone, ArmatureData& armature, std::string& error) {
             error = "bone " + data.name + ": bad blend";
             return false;
         }
+        data.hasBlend = true;
     }
     if (!readDisplays(bone, data, error)) return false;
     armature.bones.push_back(std::move(data));

@@ -24,6 +24,7 @@ struct BoneData {
     // GL blend factors; ONE, ONE_MINUS_SRC_ALPHA unless the file names others.
     unsigned blendSource = 1;
     unsigned blendDestination = 0x0303;
+    bool hasBlend = false;  // the file names a blend; otherwise sprites follow their texture
     int displayIndex = 0;
     std::vector<DisplayData> displays;
 };

@@ -47,7 +47,7 @@ bool readParticleConfig(const PlistDict& dict, ParticleConfig& c, std::string& e
     float positionType = 0;
     float blendSource = static_cast<float>(c.blendSource);
     float blendDestination = static_cast<float>(c.blendDestination);
-    float yFlipped = 0;
+    float yFlipped = 1;
     read("maxParticles", maxParticles);
     read("duration", c.duration);
     read("emitterType", emitterType);
@@ -112,7 +112,7 @@ bool readParticleConfig(const PlistDict& dict, ParticleConfig& c, std::string& e
     c.positionType = static_cast<ParticleConfig::PositionType>(static_cast<int>(positionType));
     c.blendSource = static_cast<unsigned>(blendSource);
     c.blendDestination = static_cast<unsigned>(blendDestination);
-    c.yCoordFlipped = yFlipped != 0;
+    c.yCoordFlipped = yFlipped == -1;
     if (!dict.has("emissionRate")) {
         c.emissionRate = c.lifespan > 0 ? c.maxParticles / c.lifespan : 0;
     }

@@ -49,6 +49,7 @@ struct ParticleConfig {
     std::string textureFileName;
     // The picture file's bytes (a PNG) when the plist carries it inline.
     std::vector<unsigned char> textureImage;
+    // The plist's yCoordFlipped of -1: the picture is stored upside down.
     bool yCoordFlipped = false;
 };
 

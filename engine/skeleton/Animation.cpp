@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/skeleton/Attachment.h"
 #include "engine/skeleton/Skeleton.h"
 
 namespace engine {
@@ -148,6 +149,38 @@ void DrawOrderTimeline::apply(Skeleton& skeleton, float time) const {
     }
     for (size_t i = 0; i < order.size(); ++i)
         drawOrder[i] = slots[order[i]].get();
+}
+
+void DeformTimeline::addKey(float time, std::vector<float> offsets, Curve curve) {
+    _times.push_back(time);
+    _offsets.push_back(std::move(offsets));
+    _curves.push_back(curve);
+}
+
+void DeformTimeline::apply(Skeleton& skeleton, float time) const {
+    Slot& slot = *skeleton.getSlots()[_slotIndex];
+    if (slot.getAttachment() != _attachment) return;
+    const auto it = std::upper_bound(_times.begin(), _times.end(), time);
+    if (it == _times.begin()) return;
+    const size_t key = static_cast<size_t>(it - _times.begin()) - 1;
+    std::vector<float> offsets = _offsets[key];
+    if (key + 1 < _times.size()) {
+        const float span = _times[key + 1] - _times[key];
+        const float t = span > 0 ? _curves[key].apply((time - _times[key]) / span) : 1.0f;
+        const std::vector<float>& next = _offsets[key + 1];
+        for (size_t i = 0; i < offsets.size() && i < next.size(); ++i) {
+            offsets[i] += (next[i] - offsets[i]) * t;
+        }
+    }
+    if (_attachment->isWeighted()) {
+        slot.deform = std::move(offsets);
+        return;
+    }
+    // Plain meshes keep whole positions in the deform.
+    slot.deform = _attachment->vertices;
+    for (size_t i = 0; i < slot.deform.size() && i < offsets.size(); ++i) {
+        slot.deform[i] += offsets[i];
+    }
 }
 
 void Animation::apply(Skeleton& skeleton, float time, bool loop) const {

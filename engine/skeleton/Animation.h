@@ -8,6 +8,7 @@ namespace engine {
 namespace spine {
 
 class Skeleton;
+class VertexAttachment;
 
 // How a key eases into the next one: straight, held until the next key, or a cubic Bezier
 // through (0,0), (cx1,cy1), (cx2,cy2), (1,1).
@@ -102,6 +103,23 @@ public:
 private:
     std::vector<float> _times;
     std::vector<std::vector<int>> _orders;
+};
+
+// Per key, offsets of a mesh's vertices (x, y per vertex, or per bone influence for a
+// weighted mesh); applies while the slot shows that mesh.
+class DeformTimeline : public Timeline {
+public:
+    DeformTimeline(int slotIndex, const VertexAttachment* attachment)
+        : _slotIndex(slotIndex), _attachment(attachment) {}
+    void addKey(float time, std::vector<float> offsets, Curve curve);
+    void apply(Skeleton& skeleton, float time) const override;
+
+private:
+    int _slotIndex;
+    const VertexAttachment* _attachment;
+    std::vector<float> _times;
+    std::vector<std::vector<float>> _offsets;
+    std::vector<Curve> _curves;
 };
 
 class Animation {

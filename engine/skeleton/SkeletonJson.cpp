@@ -404,6 +404,8 @@ private:
             readBoneTimelines(map, animation);
             readSlotTimelines(map, animation);
             readDrawOrder(map, animation);
+            readDeform(map, "deform", animation);
+            readDeform(map, "ffd", animation);
             auto result = std::make_unique<Animation>(name, _duration);
             for (auto& timeline : animation)
                 result->addTimeline(std::move(timeline));
@@ -515,6 +517,40 @@ private:
             timeline->addKey(time, drawOrderFromOffsets(*offsets, slotCount));
         }
         out.push_back(std::move(timeline));
+    }
+
+    // deform: skin > slot > mesh > keys of { time, offset, vertices } (offsets from the setup).
+    void readDeform(const Json& map, const char* key, std::vector<std::unique_ptr<Timeline>>& out) {
+        const auto skins = map.find(key);
+        if (skins == map.end() || !skins->is_object()) return;
+        for (const auto& [skinName, slots] : skins->items()) {
+            const Skin* skin = _data->findSkin(skinName);
+            if (!skin || !slots.is_object()) continue;
+            for (const auto& [slotName, meshes] : slots.items()) {
+                const int slot = _data->findSlotIndex(slotName);
+                if (slot < 0 || !meshes.is_object()) continue;
+                for (const auto& [meshName, keys] : meshes.items()) {
+                    const auto* mesh =
+                        dynamic_cast<const VertexAttachment*>(skin->getAttachment(slot, meshName));
+                    if (!mesh || !keys.is_array()) continue;
+                    const size_t length =
+                        mesh->isWeighted() ? mesh->vertices.size() / 3 * 2 : mesh->vertices.size();
+                    auto timeline = std::make_unique<DeformTimeline>(slot, mesh);
+                    for (const auto& k : keys) {
+                        std::vector<float> offsets(length, 0.0f);
+                        const std::vector<float> values = floats(k, "vertices");
+                        const size_t start = static_cast<size_t>(number(k, "offset", 0));
+                        for (size_t i = 0; i < values.size() && start + i < length; ++i) {
+                            offsets[start + i] = values[i] * _scale;
+                        }
+                        const float time = number(k, "time", 0);
+                        timeline->addKey(time, std::move(offsets), parseCurve(k));
+                        _duration = std::max(_duration, time);
+                    }
+                    out.push_back(std::move(timeline));
+                }
+            }
+        }
     }
 
     // Each offset moves one slot by that many places; the other slots keep their order.

@@ -49,7 +49,7 @@ TEST(ParticleConfig, ReadsTheCommonKeys) {
     radius["maxRadius"] = "50";
     radius["minRadius"] = "10";
     radius["rotatePerSecond"] = "90";
-    radius["yCoordFlipped"] = "true";
+    radius["yCoordFlipped"] = "-1";
     radius["positionType"] = "2";
     radius["textureFileName"] = "spark.png";
     const ParticleConfig r = configFrom(radius);

@@ -300,6 +300,30 @@ TEST_F(SkeletonRuntime, ListenersMayStartAnimations) {
     EXPECT_EQ(state.getCurrent(0)->animation->getName(), "walk");
 }
 
+TEST_F(SkeletonRuntime, DeformKeysMoveMeshVertices) {
+    std::string json = skeleton_test::skeletonJson(skeleton_test::kSkinsAsMap);
+    json.replace(json.find("\"blink\": {"), 0,
+                 R"("squash": { "deform": { "default": { "face": { "face": [
+        { "time": 0 }, { "time": 1, "offset": 2, "vertices": [4, 0] } ] } } } },
+    )");
+    auto squash = readSkeletonJson(json, atlas.get());
+    ASSERT_TRUE(squash);
+    Skeleton s(squash);
+    s.updateWorldTransform();
+    const Animation* animation = squash->findAnimation("squash");
+    ASSERT_TRUE(animation);
+    EXPECT_FLOAT_EQ(animation->getDuration(), 1);
+    Slot& face = *s.findSlot("face");
+    animation->apply(s, 0.5f, false);
+    std::vector<float> world(8);
+    static_cast<MeshAttachment*>(face.getAttachment())->computeWorldVertices(face, world.data());
+    // Vertex 1 moves 2 along the head bone's x, which points up the skeleton.
+    expectFloats(world.data(), {9, 24, 9, 28, 11, 26, 11, 24});
+    // Another attachment on the slot drops the deform.
+    face.setAttachment(nullptr);
+    EXPECT_TRUE(face.deform.empty());
+}
+
 TEST(SkeletonJson, BadInputGivesNullAndALogLine) {
     CountingLoader loader;
     auto atlas = Atlas::parse(skeleton_test::kAtlasText, "", &loader);

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/armature/ArmatureAnimation.h"
+#include "engine/armature/ArmatureData.h"
+#include "engine/armature/Bone.h"
+#include "engine/core/Node.h"
+
+namespace engine {
+
+// An armature of the UI editor: bones made from the data that ArmatureDataManager holds,
+// each showing its display; the displays are drawn by bone z order (ties in bone order).
+// Other children are drawn as usual: negative z before the bones, the rest after.
+class Armature : public Node {
+public:
+    // Null (and a log line) when no armature of that name has been added.
+    static Armature* create(const std::string& name);
+    bool init(const std::string& name);
+
+    const std::string& getArmatureName() const { return _data->name; }
+    const ArmatureData* getArmatureData() const { return _data.get(); }
+    ArmatureAnimation* getAnimation() const { return _animation.get(); }
+
+    Bone* getBone(const std::string& name) const;
+    // Bones by name, in name order.
+    const std::map<std::string, Bone*>& getBoneDic() const { return _boneDic; }
+    // Bones in file order (parents first).
+    const std::vector<Bone*>& getBones() const { return _bones; }
+
+    void onEnter() override;
+    void update(float dt) override;
+    void visit(Renderer& renderer, const AffineTransform& parentToWorld,
+               uint32_t parentFlags) override;
+
+    Armature() = default;
+    ~Armature() override;
+
+private:
+    Node* makeDisplay(const DisplayData& display) const;
+
+    std::shared_ptr<const ArmatureData> _data;
+    std::unique_ptr<ArmatureAnimation> _animation;
+    std::vector<Bone*> _bones;  // held as children of the armature or of their parents
+    std::map<std::string, Bone*> _boneDic;
+};
+
+}  // namespace engine
