@@ -2,7 +2,9 @@
 
 #include <memory>
 
-namespace testing_support {
+#include "engine/core/Director.h"
+
+namespace testsupport {
 namespace {
 
 struct Shared {
@@ -42,7 +44,8 @@ host::HeadlessGLContext* GLTestContext::context() {
 engine::Renderer* GLTestContext::renderer() {
     Shared& s = shared();
     if (s.context) s.context->makeCurrent();
+    if (s.renderer) engine::Director::getInstance()->setRenderer(s.renderer.get());
     return s.renderer.get();
 }
 
-}  // namespace testing_support
+}  // namespace testsupport
