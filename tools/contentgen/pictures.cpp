@@ -56,9 +56,11 @@ Canvas backdropPicture(int w, int h, Rgba top, Rgba bottom, const std::string& l
     c.strokeRoundedRect({6, 6, float(w - 12), float(h - 12)}, 18, 4,
                         withAlpha(palette::kWhite, 160));
     const int size = std::max(18, std::min(w, h) / 14);
-    c.fillRoundedRect({w / 2.0f - w * 0.4f, h / 2.0f - size, w * 0.8f, size * 2.0f}, size * 0.6f,
+    // The label sits in the upper part, clear of what scenes put in the middle.
+    const float labelY = h * 0.22f;
+    c.fillRoundedRect({w / 2.0f - w * 0.4f, labelY - size, w * 0.8f, size * 2.0f}, size * 0.6f,
                       withAlpha(palette::kWhite, 150));
-    drawLabel(c, label, w / 2.0f, h / 2.0f, size, w * 0.75f, palette::kInk);
+    drawLabel(c, label, w / 2.0f, labelY, size, w * 0.75f, palette::kInk);
     return c;
 }
 
@@ -83,7 +85,7 @@ Canvas roundButtonPicture(int diameter, Rgba face, const std::string& label) {
     return c;
 }
 
-Canvas crossPicture(int diameter, Rgba color) {
+Canvas slashPicture(int diameter, Rgba color) {
     Canvas c(diameter, diameter);
     const float d = float(diameter), t = diameter * 0.06f;
     c.fillTriangle(d * 0.2f - t, d * 0.2f + t, d * 0.2f + t, d * 0.2f - t, d * 0.8f + t,
