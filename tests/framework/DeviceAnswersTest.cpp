@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "FrameworkFixture.h"
+#include "TestPictures.h"
 #include "depends/device/RuntimePermissionManager.h"
 #include "depends/device/ZQVInternalLibManager.h"
 #include "engine/base/Log.h"
@@ -39,46 +40,51 @@ protected:
 
 TEST_F(DeviceAnswersTest, TheDesktopAlbumAnswersOnALaterFrame) {
     std::vector<bool> answers;
-    ZQVInternalLibManager::saveToAlbum(
-        std::vector<unsigned char>{'p', 'n', 'g'}, [&](bool ok) { answers.push_back(ok); },
-        "Glimmerwick 2");
+    const auto answer = [&](bool ok) { answers.push_back(ok); };
+    ZQVInternalLibManager::saveToAlbum(solidPicture(3, 2, 0, 255, 0), answer, "Glimmerwick 2");
     EXPECT_TRUE(answers.empty());
     EXPECT_GE(framesUntil([&] { return !answers.empty(); }), 1);
     EXPECT_EQ(answers, (std::vector<bool>{true}));
-    EXPECT_EQ(writable.read("albums/Glimmerwick 2/1.png"), "png");
+    const engine::Image saved =
+        engine::Image::fromFile(writable.path() + "albums/Glimmerwick 2/1.png");
+    EXPECT_EQ(saved.getWidth(), 3);
+    EXPECT_EQ(saved.getPixel(2, 1), (engine::Image::Pixel{0, 255, 0, 255}));
 
-    ZQVInternalLibManager::saveToAlbum(
-        std::vector<unsigned char>{'2'}, [&](bool ok) { answers.push_back(ok); }, "Glimmerwick 2");
+    ZQVInternalLibManager::saveToAlbum(solidPicture(1, 1, 9, 9, 9), answer, "Glimmerwick 2");
     framesUntil([&] { return answers.size() == 2; });
-    EXPECT_EQ(writable.read("albums/Glimmerwick 2/2.png"), "2");
+    EXPECT_EQ(answers, (std::vector<bool>{true, true}));
+    const std::string second = writable.path() + "albums/Glimmerwick 2/2.png";
+    EXPECT_EQ(engine::Image::fromFile(second).getWidth(), 1);
 }
 
 TEST_F(DeviceAnswersTest, AnAlbumSaveOfNothingFailsOnALaterFrame) {
     std::vector<bool> answers;
-    ZQVInternalLibManager::saveToAlbum(
-        writable.path() + "missing.png", [&](bool ok) { answers.push_back(ok); }, "Glimmerwick");
+    const auto answer = [&](bool ok) { answers.push_back(ok); };
+    ZQVInternalLibManager::saveToAlbum(writable.path() + "missing.png", answer, "Glimmerwick");
+    ZQVInternalLibManager::saveToAlbum(engine::Image(), answer, "Glimmerwick");
     EXPECT_TRUE(answers.empty());
-    framesUntil([&] { return !answers.empty(); });
-    EXPECT_EQ(answers, (std::vector<bool>{false}));
+    framesUntil([&] { return answers.size() == 2; });
+    EXPECT_EQ(answers, (std::vector<bool>{false, false}));
     EXPECT_FALSE(std::filesystem::exists(writable.path() + "albums/Glimmerwick/1.png"));
 }
 
 TEST_F(DeviceAnswersTest, AlbumNamesCannotLeaveTheAlbumsFolder) {
     bool answered = false;
     ZQVInternalLibManager::saveToAlbum(
-        std::vector<unsigned char>{'x'}, [&](bool) { answered = true; }, "../../escape");
+        solidPicture(1, 1, 1, 2, 3), [&](bool) { answered = true; }, "../../escape");
     framesUntil([&] { return answered; });
     EXPECT_FALSE(std::filesystem::exists(writable.path() + "escape"));
-    EXPECT_EQ(writable.read("albums/_._.._escape/1.png"), "x");
+    EXPECT_TRUE(std::filesystem::exists(writable.path() + "albums/_._.._escape/1.png"));
 }
 
 TEST_F(DeviceAnswersTest, ASavedAnswerWaitsWhileTheLoopIsStopped) {
     bool answered = false;
     ZQVInternalLibManager::saveToAlbum(
-        std::vector<unsigned char>{'x'}, [&](bool) { answered = true; }, "Glimmerwick");
+        solidPicture(1, 1, 1, 2, 3), [&](bool) { answered = true; }, "Glimmerwick");
     engine::Director::getInstance()->stopAnimation();
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 3; ++i) {
         frame();
+    }
     EXPECT_FALSE(answered);
     engine::Director::getInstance()->startAnimation();
     EXPECT_GE(framesUntil([&] { return answered; }), 1);
