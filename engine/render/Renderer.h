@@ -155,6 +155,7 @@ private:
     Frame& frame() { return _frames.back(); }
     std::vector<Command>& currentGroup();
     DrawState stateFor(GLuint texture, const BlendFunc& blend) const;
+    // `quads` > 0: the vertices are that many quads and `indices` is unused.
     void addGeometry(const Vertex* vertices, size_t vertexCount, const uint16_t* indices,
                      size_t indexCount, uint32_t quads, GLuint texture, const BlendFunc& blend,
                      float globalZ);
