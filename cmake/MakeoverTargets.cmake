@@ -23,6 +23,21 @@ function(makeover_test_suite name dir)
     gtest_discover_tests(${name}
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 60
-        PROPERTIES ENVIRONMENT "MAKEOVER_ASSET_ROOT=${CMAKE_BINARY_DIR}/assets;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp;ASAN_OPTIONS=detect_leaks=1"
-        TIMEOUT 300)
+        PROPERTIES TIMEOUT 300)
+
+    # The test environment is a list, which the test discovery would hand on split into
+    # separate arguments (so only its first entry took effect). It is set here instead, by a
+    # script that ctest runs after the discovery. MAKEOVER_WRITABLE_ROOT gives every test
+    # process a fresh writable folder of its own.
+    set(environment
+        "MAKEOVER_ASSET_ROOT=${CMAKE_BINARY_DIR}/assets"
+        "MAKEOVER_WRITABLE_ROOT=${CMAKE_BINARY_DIR}/test-writable"
+        "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp"
+        "ASAN_OPTIONS=detect_leaks=1")
+    set(environment_script ${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake)
+    file(WRITE ${environment_script}
+        "if(DEFINED ${name}_TESTS)\n"
+        "    set_tests_properties(\${${name}_TESTS} PROPERTIES ENVIRONMENT [==[${environment}]==])\n"
+        "endif()\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${environment_script})
 endfunction()

@@ -1,6 +1,8 @@
 #include "engine/platform/FileUtils.h"
 
+#include <stdlib.h>
 #include <algorithm>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -41,7 +43,32 @@ std::string defaultResourceRoot() {
     return error ? std::string("./") : withTrailingSlash(current.string());
 }
 
+// A folder of this process's own below `root`, removed again when the process ends.
+class ProcessWritableFolder {
+public:
+    explicit ProcessWritableFolder(const std::string& root) {
+        std::error_code error;
+        fs::create_directories(root, error);
+        std::string pattern = withTrailingSlash(root) + "run-XXXXXX";
+        if (mkdtemp(pattern.data())) _path = withTrailingSlash(pattern);
+    }
+    ~ProcessWritableFolder() {
+        std::error_code error;
+        if (!_path.empty()) fs::remove_all(_path, error);
+    }
+    const std::string& path() const { return _path; }
+
+private:
+    std::string _path;
+};
+
 std::string defaultWritablePath() {
+    // Test runs set this so that no two test processes share saved data and none is kept.
+    const char* processRoot = std::getenv("MAKEOVER_WRITABLE_ROOT");
+    if (processRoot && isAbsolute(processRoot)) {
+        static const ProcessWritableFolder folder(processRoot);
+        if (!folder.path().empty()) return folder.path();
+    }
     const char* dataHome = std::getenv("XDG_DATA_HOME");
     if (dataHome && isAbsolute(dataHome)) return withTrailingSlash(dataHome) + "makeover/";
     const char* home = std::getenv("HOME");

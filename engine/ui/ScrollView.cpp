@@ -15,6 +15,7 @@ namespace {
 constexpr const char* kAutoScrollKey = "ScrollView.autoScroll";
 constexpr double kVelocityWindowSeconds = 0.1;
 constexpr float kAnimatedOffsetSeconds = 0.15f;
+constexpr float kDueTolerance = 1e-4f;
 constexpr float kScrollBarWidth = 4.0f;
 constexpr float kScrollBarMargin = 2.0f;
 const Color4B kScrollBarColor(80, 80, 80, 150);
@@ -189,7 +190,9 @@ void ScrollView::stepAutoScroll(float dt) {
     if (!_autoScroll.active) return;
     RefPtr<ScrollView> keepAlive(this);
     _autoScroll.elapsed += dt;
-    const float t = std::min(1.0f, _autoScroll.elapsed / _autoScroll.seconds);
+    // Frame times add up in floats: a scroll due within a rounding error ends now.
+    const bool due = _autoScroll.elapsed + kDueTolerance >= _autoScroll.seconds;
+    const float t = due ? 1.0f : _autoScroll.elapsed / _autoScroll.seconds;
     const float progress = _autoScroll.attenuated ? easeOutCubic(t) : t;
     moveContentTo(_autoScroll.start.lerp(_autoScroll.target, progress));
     if (t < 1.0f || !_autoScroll.active) return;
@@ -387,6 +390,7 @@ void ScrollView::addChild(Node* child, int localZOrder, const std::string& name)
 }
 
 void ScrollView::removeChild(Node* child, bool cleanup) {
+    if (child == _innerContainer) return;  // the view cannot work without it
     if (child && child->getParent() == _innerContainer) {
         _innerContainer->removeChild(child, cleanup);
     } else {

@@ -46,6 +46,12 @@ TEST_F(FileUtilsTest, SearchPathsAreTheRootThenTheAppendedOnesInOrder) {
 
     files().addSearchPath("/elsewhere");
     EXPECT_EQ(files().getSearchPaths().back(), "/elsewhere/");
+
+    // A new root keeps the appended paths, now below it.
+    files().setResourceRoot(writable.path());
+    const std::vector<std::string> moved{writable.path(), writable.path() + "content/",
+                                         writable.path() + "studio/", "/elsewhere/"};
+    EXPECT_EQ(files().getSearchPaths(), moved);
 }
 
 TEST_F(FileUtilsTest, FirstSearchPathHoldingTheNameWins) {
@@ -139,21 +145,56 @@ TEST_F(FileUtilsTest, FoldersAreCreatedListedAndRemoved) {
     EXPECT_FALSE(files().isDirectoryExist(nested));
 }
 
+// Sets an environment variable for the scope, putting the old value back afterwards.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, const char* value) : _name(name) {
+        const char* old = std::getenv(name);
+        _hadValue = old != nullptr;
+        if (old) _old = old;
+        if (value) {
+            setenv(name, value, 1);
+        } else {
+            unsetenv(name);
+        }
+    }
+    ~ScopedEnvironment() {
+        if (_hadValue) {
+            setenv(_name, _old.c_str(), 1);
+        } else {
+            unsetenv(_name);
+        }
+    }
+
+private:
+    const char* _name;
+    bool _hadValue = false;
+    std::string _old;
+};
+
 TEST_F(FileUtilsTest, WritablePathEndsWithASlashAndDefaultsToTheUserDataFolder) {
     files().setWritablePath(writable.path() + "custom");
     EXPECT_EQ(files().getWritablePath(), writable.path() + "custom/");
     EXPECT_TRUE(files().isDirectoryExist(writable.path() + "custom"));
 
-    const char* saved = std::getenv("XDG_DATA_HOME");
-    const std::string savedValue = saved ? saved : "";
-    setenv("XDG_DATA_HOME", (writable.path() + "xdg").c_str(), 1);
+    ScopedEnvironment noTestRoot("MAKEOVER_WRITABLE_ROOT", nullptr);
+    ScopedEnvironment dataHome("XDG_DATA_HOME", (writable.path() + "xdg").c_str());
     files().setWritablePath("");
     EXPECT_EQ(files().getWritablePath(), writable.path() + "xdg/makeover/");
-    if (saved) {
-        setenv("XDG_DATA_HOME", savedValue.c_str(), 1);
-    } else {
-        unsetenv("XDG_DATA_HOME");
-    }
+
+    ScopedEnvironment noDataHome("XDG_DATA_HOME", nullptr);
+    ScopedEnvironment home("HOME", (writable.path() + "home").c_str());
+    files().setWritablePath("");
+    EXPECT_EQ(files().getWritablePath(), writable.path() + "home/.local/share/makeover/");
+}
+
+TEST_F(FileUtilsTest, TestProcessesGetAWritableFolderOfTheirOwn) {
+    const char* root = std::getenv("MAKEOVER_WRITABLE_ROOT");
+    if (!root) GTEST_SKIP() << "the test runner sets MAKEOVER_WRITABLE_ROOT";
+    files().setWritablePath("");
+    const std::string path = files().getWritablePath();
+    EXPECT_EQ(path.rfind(std::string(root) + "/run-", 0), 0u) << path;
+    EXPECT_TRUE(files().isDirectoryExist(path));
 }
 
 }  // namespace
