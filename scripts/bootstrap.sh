@@ -3,6 +3,11 @@
 # Usage: scripts/bootstrap.sh [build-dir] [extra cmake args...]
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+deps_only=false
+if [ "${1:-}" = "--deps-only" ]; then
+    deps_only=true
+    shift
+fi
 build="${1:-$root/build}"
 shift || true
 
@@ -29,6 +34,8 @@ if [ "${#missing[@]}" -gt 0 ]; then
     "${sudo_cmd[@]}" apt-get update -qq
     DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "${missing[@]}"
 fi
+
+$deps_only && exit 0
 
 if [ ! -f "$build/build.ninja" ]; then
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"

@@ -9,6 +9,7 @@
 #include "engine/core/Layer.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouch.h"
+#include "engine/ui/ActionTimeline.h"
 #include "engine/ui/Text.h"
 
 using namespace engine;
@@ -19,7 +20,8 @@ constexpr const char* kTextName = "Text_dialog";
 constexpr const char* kYesName = "btn_yes";
 constexpr const char* kNoName = "btn_no";
 constexpr const char* kBoxName = "bg";
-constexpr int kGrowActionTag = 0x5044;
+constexpr const char* kGrowAnimation = "in";
+constexpr float kFramesPerSecond = 60.0f;
 
 // Not a reference: the parent holds the dialog, and the dialog clears this when
 // it leaves.
@@ -87,19 +89,28 @@ void PopDialog::growFrom(Node* originNode) {
     Node* box = findNodeByName(getRootNode(), kBoxName);
     if (!box) box = getUILayer();
     if (!box->getParent()) return;
-    const Vec2 place = box->getPosition();
-    const float scaleX = box->getScaleX();
-    const float scaleY = box->getScaleY();
+
+    // A layout with its own "in" animation grows the box its way; the move out of the origin
+    // runs alongside for as long.
+    ui::ActionTimeline* timeline = getTimeline();
+    const bool layoutGrows = timeline && timeline->IsAnimationInfoExists(kGrowAnimation);
+    float seconds = kGrowSeconds;
+    if (layoutGrows) {
+        const ui::AnimationInfo in = timeline->getAnimationInfo(kGrowAnimation);
+        seconds = static_cast<float>(in.endIndex - in.startIndex) / kFramesPerSecond;
+        playAction(kGrowAnimation, false);
+    } else {
+        const float scaleX = box->getScaleX();
+        const float scaleY = box->getScaleY();
+        box->setScale(0.0f);
+        box->runAction(EaseBackOut::create(ScaleTo::create(seconds, scaleX, scaleY)));
+    }
     if (originNode) {
+        const Vec2 place = box->getPosition();
         const Vec2 origin = originNode->convertToWorldSpaceAR(Vec2(0, 0));
         box->setPosition(box->getParent()->convertToNodeSpace(origin));
+        box->runAction(EaseSineOut::create(MoveTo::create(seconds, place)));
     }
-    box->setScale(0.0f);
-    auto* grow = Spawn::create(MoveTo::create(kGrowSeconds, place),
-                               ScaleTo::create(kGrowSeconds, scaleX, scaleY));
-    Action* eased = EaseBackOut::create(grow);
-    eased->setTag(kGrowActionTag);
-    box->runAction(eased);
 }
 
 void PopDialog::answerYes() {

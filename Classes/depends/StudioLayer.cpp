@@ -94,26 +94,36 @@ void StudioLayer::forgetLayout() {
 void StudioLayer::fitToVisibleArea(Node* root) {
     if (!root) return;
     const Rect visible = CMVisibleRect::getVisibleRect();
+    const std::vector<Node*> children = root->getChildren();
+    const std::vector<RefPtr<Node>> kept(children.begin(), children.end());
+    std::vector<Vec2> designPositions;
+    for (const RefPtr<Node>& child : kept)
+        designPositions.push_back(child->getPosition());
+
     root->setAnchorPoint(Vec2(0, 0));
     root->setPosition(visible.origin);
     ui::LayoutReader::doLayout(root, visible.size);
 
-    // Rebuilt in drawing order so holders keep each child's place among its
-    // siblings.
-    const std::vector<Node*> children = root->getChildren();
-    std::vector<RefPtr<Node>> kept(children.begin(), children.end());
-    const Vec2 offset = CMVisibleRect::getDesignOffset() - visible.origin;
-    const Size design = CMVisibleRect::getDesignSize();
+    // How far each child moved from its place in the file: design content by the design
+    // offset, pinned content by what the layout rules did. Each moved child goes back to its
+    // design position inside a holder that carries the move, so the file's timelines, which
+    // are written in design coordinates, keep working. Rebuilt in drawing order so holders
+    // keep each child's place among its siblings.
+    const Vec2 designOffset = CMVisibleRect::getDesignOffset() - visible.origin;
     root->removeAllChildrenWithCleanup(false);
-    for (const RefPtr<Node>& child : kept) {
-        if (hasLayoutRules(child.get())) {
-            root->addChild(child.get(), child->getLocalZOrder());
+    for (size_t i = 0; i < kept.size(); ++i) {
+        Node* child = kept[i].get();
+        const Vec2 moved =
+            hasLayoutRules(child) ? child->getPosition() - designPositions[i] : designOffset;
+        if (moved.x == 0.0f && moved.y == 0.0f) {
+            root->addChild(child, child->getLocalZOrder());
             continue;
         }
         Node* holder = Node::create();
-        holder->setContentSize(design);
-        holder->setPosition(offset);
-        holder->addChild(child.get(), child->getLocalZOrder());
+        holder->setContentSize(visible.size);
+        holder->setPosition(moved);
+        child->setPosition(designPositions[i]);
+        holder->addChild(child, child->getLocalZOrder());
         root->addChild(holder, child->getLocalZOrder());
     }
 }

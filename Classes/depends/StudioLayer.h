@@ -76,10 +76,12 @@ public:
     virtual void onButtonClick(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
     virtual void onCheckBoxClick(engine::Ref* sender, engine::ui::CheckBox::EventType type);
 
-    // Sizes a layout root to the visible area and lays it out again for that size. Its design
-    // content (the root's children without layout rules) is moved, each child inside a plain
-    // holder node at the design offset, onto the centred design area; timelines keep working
-    // in design coordinates. For layouts a scene loads besides its own.
+    // Sizes a layout root to the visible area and lays it out again for that size. The
+    // root's children without layout rules (design content) move by the design offset onto the
+    // centred design area; children with rules go where their rules put them. Each moved child
+    // sits in a plain holder node that carries the move while the child keeps its design
+    // position, so the file's timelines (in design coordinates) play in the right place. For
+    // layouts a scene loads besides its own; call it once per tree.
     static void fitToVisibleArea(engine::Node* root);
 
 protected:

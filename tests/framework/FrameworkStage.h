@@ -119,13 +119,19 @@ protected:
         _view->dispatchTouches(engine::TouchPhase::BEGAN, {{1, point}});
         step();
     }
+    void touchMove(const engine::Vec2& point) {
+        _view->dispatchTouches(engine::TouchPhase::MOVED, {{1, point}});
+        step();
+    }
     void touchUp(const engine::Vec2& point) {
         _view->dispatchTouches(engine::TouchPhase::ENDED, {{1, point}});
         step();
     }
+    // A tap on the middle of the node's content.
     void tapNode(engine::Node* node) {
         ASSERT_NE(node, nullptr);
-        tap(node->convertToWorldSpaceAR(engine::Vec2(0, 0)));
+        const engine::Size size = node->getContentSize();
+        tap(node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
     }
 
     // The device's back key: pressed, then released.

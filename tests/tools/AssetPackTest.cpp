@@ -1,6 +1,7 @@
 // Every asset path that the game's sources name resolves in the generated pack.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "AssetPack.h"
@@ -12,9 +13,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The project's sources; MAKEOVER_SOURCE_DIR in the environment checks another tree.
+fs::path sourceRoot() {
+    const char* overridden = std::getenv("MAKEOVER_SOURCE_DIR");
+    return overridden ? fs::path(overridden) : fs::path(MAKEOVER_SOURCE_DIR);
+}
+
 std::vector<fs::path> gameSources() {
     std::vector<fs::path> sources;
-    const fs::path classes = fs::path(MAKEOVER_SOURCE_DIR) / "Classes";
+    const fs::path classes = sourceRoot() / "Classes";
     if (!fs::is_directory(classes)) return sources;
     for (const auto& entry : fs::recursive_directory_iterator(classes)) {
         const std::string ext = entry.path().extension().string();
@@ -39,7 +46,7 @@ TEST_F(AssetPackTest, EveryAssetPathOfTheGameSourcesResolves) {
     for (const fs::path& source : gameSources()) {
         const auto literals = stringLiterals(readText(source));
         for (const std::string& m : missingAssets(pack, literals)) {
-            missing.push_back(fs::relative(source, MAKEOVER_SOURCE_DIR).string() + ": " + m);
+            missing.push_back(fs::relative(source, sourceRoot()).string() + ": " + m);
         }
     }
     std::string report;

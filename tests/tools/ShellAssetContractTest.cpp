@@ -207,6 +207,7 @@ TEST_F(ShellAssetContractTest, EveryPictureParticleAndSoundTheShellLoadsIsThere)
         "home/model_1.png",
         "home/model_2.png",
         "studio_ui/home/btn_PrivacyPolicy.png",
+        "studio/studio_ui/public/public_btn_more.png",
         "studio/studio_ui/home/heart_5.plist",
         "content/bg/map/1.png",
         "content/bg/map/2.png",

@@ -128,7 +128,7 @@ void Mp3Writer::encodeInto(Pack& pack) {
             if (pid > 0 && finished(pid)) {
                 pack.writeBytes(sounds_[i].path, readFile(temp / (std::to_string(i) + ".mp3")));
             } else {
-                std::fprintf(stderr, "contentgen: lame failed on %s\n", sounds_[i].path.c_str());
+                pack.fail("lame failed on " + sounds_[i].path);
             }
         }
     }

@@ -16,7 +16,8 @@ public:
     size_t pending() const { return sounds_.size(); }
 
     // Encodes every queued sound into the pack. Without `lame` on the PATH nothing is
-    // written (one log line): the game only logs a missing sound.
+    // written (one log line): the game only logs a missing sound. A `lame` that fails
+    // fails the run.
     void encodeInto(Pack& pack);
 
     static std::vector<uint8_t> wavBytes(const std::vector<int16_t>& samples, int sampleRate);

@@ -85,7 +85,7 @@ Canvas roundButtonPicture(int diameter, Rgba face, const std::string& label) {
     return c;
 }
 
-Canvas crossPicture(int diameter, Rgba color) {
+Canvas slashPicture(int diameter, Rgba color) {
     Canvas c(diameter, diameter);
     const float d = float(diameter), t = diameter * 0.06f;
     c.fillTriangle(d * 0.2f - t, d * 0.2f + t, d * 0.2f + t, d * 0.2f - t, d * 0.8f + t,

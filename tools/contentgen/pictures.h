@@ -29,8 +29,8 @@ Canvas backdropPicture(int w, int h, Rgba top, Rgba bottom, const std::string& l
 Canvas buttonPicture(int w, int h, Rgba face, const std::string& label);
 // A round button face (check boxes, icon buttons).
 Canvas roundButtonPicture(int diameter, Rgba face, const std::string& label);
-// A cross mark over a transparent ground, laid over a check box when it is selected.
-Canvas crossPicture(int diameter, Rgba color);
+// A diagonal slash on a transparent ground: the mark a selected check box lays over its face.
+Canvas slashPicture(int diameter, Rgba color);
 // A panel: rounded rectangle with an outline, label near the top.
 Canvas panelPicture(int w, int h, Rgba face, const std::string& label);
 // A speech bubble with its tail at the bottom left.

@@ -30,6 +30,16 @@ void writeLayout(AssetSink& out, const std::string& path, const LayoutFile& file
     out.pack.writeText(path, text);
 }
 
+void writeNumberedItems(AssetSink& out, const std::string& folder, int count,
+                        const std::function<Canvas(int)>& item,
+                        const std::function<Canvas(int)>& icon) {
+    for (int n = 1; n <= count; ++n) {
+        const std::string file = std::to_string(n) + ".png";
+        out.pack.writePicture(folder + "/" + file, item(n));
+        out.pack.writePicture(folder + "/icon/" + file, icon(n));
+    }
+}
+
 void writeSound(AssetSink& out, const std::string& path, const std::vector<Note>& notes,
                 float seconds) {
     out.sounds.add(path, synthesize(notes, seconds));

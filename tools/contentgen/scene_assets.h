@@ -2,11 +2,13 @@
 // Each scene (group) has one file with its list; main.cpp calls them in order.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "layout_writer.h"
 #include "mp3_writer.h"
 #include "pack.h"
+#include "png_canvas.h"
 #include "tone_synth.h"
 
 namespace contentgen {
@@ -24,6 +26,11 @@ LayoutNode imageNode(const std::string& name, const std::string& image, float x,
 // A node that keeps its place relative to the visible area when laid out for another size.
 LayoutNode& keepPercentPosition(LayoutNode& node, float x, float y);
 void writeLayout(AssetSink& out, const std::string& path, const LayoutFile& file);
+// A numbered item folder: "<folder>/1.png".."<count>.png" and the same numbers in
+// "<folder>/icon/"; the game counts the icons to know how many items there are.
+void writeNumberedItems(AssetSink& out, const std::string& folder, int count,
+                        const std::function<Canvas(int)>& item,
+                        const std::function<Canvas(int)>& icon);
 void writeSound(AssetSink& out, const std::string& path, const std::vector<Note>& notes,
                 float seconds);
 

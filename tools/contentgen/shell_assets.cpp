@@ -11,11 +11,11 @@ using namespace palette;
 
 void addSplash(AssetSink& out) {
     Canvas logo = backdropPicture(640, 960, kNavy, kLilac, "studio_loading");
-    logo.fillEllipse(320, 330, 150, 150, withAlpha(kWhite, 230));
-    logo.strokeEllipse(320, 330, 150, 150, 8, kGold);
-    logo.fillEllipse(320, 330, 110, 110, kRose);
-    drawLabel(logo, "STUDIO", 320, 330, 52, 200, kWhite);
-    drawLabel(logo, "studio logo (splash)", 320, 560, 30, 560, kWhite);
+    logo.fillEllipse(320, 480, 150, 150, withAlpha(kWhite, 230));
+    logo.strokeEllipse(320, 480, 150, 150, 8, kGold);
+    logo.fillEllipse(320, 480, 110, 110, kRose);
+    drawLabel(logo, "STUDIO", 320, 480, 52, 200, kWhite);
+    drawLabel(logo, "studio logo (splash)", 320, 700, 30, 560, kWhite);
     out.pack.writePicture("content/default/studio_loading.jpg", logo);
 }
 

@@ -58,7 +58,7 @@ void addParts(AssetSink& out) {
     for (int i = 1; i <= 8; ++i) {
         const std::string name = "shine" + std::to_string(i);
         out.pack.writePicture("content/bg/map/parts/" + name + ".png",
-                              rayPicture(70, 320, kLemon, std::to_string(i)));
+                              rayPicture(70, 320, kLemon, name));
     }
     out.pack.writePicture("content/bg/map/parts/stool.png",
                           partPicture(140, 110, kPeach, "stool", false));

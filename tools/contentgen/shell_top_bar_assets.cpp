@@ -31,9 +31,9 @@ void addPictures(AssetSink& out) {
                               roundButtonPicture(int(kButtonSize), b.face, b.label));
     }
     out.pack.writePicture(publicPicture("public_btn_list_open"),
-                          crossPicture(int(kButtonSize), withAlpha(kWhite, 220)));
+                          slashPicture(int(kButtonSize), withAlpha(kWhite, 220)));
     out.pack.writePicture(publicPicture("public_btn_music_off"),
-                          crossPicture(int(kButtonSize), {229, 57, 53, 255}));
+                          slashPicture(int(kButtonSize), {229, 57, 53, 255}));
 }
 
 LayoutNode barButton(const std::string& name, float x, float y) {
