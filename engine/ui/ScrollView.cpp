@@ -390,6 +390,7 @@ void ScrollView::addChild(Node* child, int localZOrder, const std::string& name)
 }
 
 void ScrollView::removeChild(Node* child, bool cleanup) {
+    if (child == _innerContainer) return;  // the view cannot work without it
     if (child && child->getParent() == _innerContainer) {
         _innerContainer->removeChild(child, cleanup);
     } else {
