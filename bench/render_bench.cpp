@@ -44,7 +44,8 @@ Gl& gl() {
         g->renderer->setViewport(0, 0, kWidth, kHeight);
         engine::Director::getInstance()->setRenderer(g->renderer.get());
         std::vector<unsigned char> pixels(kSpriteSize * kSpriteSize * 4);
-        for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<unsigned char>(i * 7);
+        for (size_t i = 0; i < pixels.size(); ++i)
+            pixels[i] = static_cast<unsigned char>(i * 7);
         engine::Image image;
         image.initWithRawData(pixels.data(), pixels.size(), kSpriteSize, kSpriteSize,
                               engine::PixelFormat::RGBA8888);
@@ -68,8 +69,7 @@ void BM_EngineSprites(benchmark::State& state) {
         return;
     }
     const int count = static_cast<int>(state.range(0));
-    engine::RefPtr<engine::RenderTexture> target =
-        engine::RenderTexture::create(kWidth, kHeight);
+    engine::RefPtr<engine::RenderTexture> target = engine::RenderTexture::create(kWidth, kHeight);
     engine::RefPtr<engine::Node> root = engine::Node::create();
     for (int i = 0; i < count; ++i) {
         engine::Sprite* sprite = engine::Sprite::createWithTexture(g.texture.get());
@@ -90,8 +90,8 @@ void BM_EngineSprites(benchmark::State& state) {
         drawCalls = g.renderer->getStats().drawCalls;
     }
     state.counters["draw_calls"] = static_cast<double>(drawCalls);
-    state.counters["sprites_per_second"] =
-        benchmark::Counter(static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["sprites_per_second"] = benchmark::Counter(
+        static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate);
 }
 
 void BM_MinimalGL(benchmark::State& state) {
@@ -101,8 +101,7 @@ void BM_MinimalGL(benchmark::State& state) {
         return;
     }
     const int count = static_cast<int>(state.range(0));
-    engine::RefPtr<engine::RenderTexture> target =
-        engine::RenderTexture::create(kWidth, kHeight);
+    engine::RefPtr<engine::RenderTexture> target = engine::RenderTexture::create(kWidth, kHeight);
     engine::GLProgram program;
     program.initWithSources("bench", engine::shaders::positionTextureColorVertex,
                             engine::shaders::positionTextureColorFragment);
@@ -112,8 +111,8 @@ void BM_MinimalGL(benchmark::State& state) {
     std::vector<uint16_t> indices;
     GLuint buffers[2];
     glGenBuffers(2, buffers);
-    const float projection[16] = {2.0f / kWidth, 0, 0, 0, 0, 2.0f / kHeight, 0, 0,
-                                  0, 0, -1.0f / 1024, 0, -1, -1, 0, 1};
+    const float projection[16] = {
+        2.0f / kWidth, 0, 0, 0, 0, 2.0f / kHeight, 0, 0, 0, 0, -1.0f / 1024, 0, -1, -1, 0, 1};
     uint64_t drawCalls = 0;
     for (auto _ : state) {
         drawCalls = 0;
@@ -140,11 +139,14 @@ void BM_MinimalGL(benchmark::State& state) {
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
-        glVertexAttribPointer(engine::GLProgram::POSITION, 3, GL_FLOAT, GL_FALSE, sizeof(engine::Vertex),
+        glVertexAttribPointer(engine::GLProgram::POSITION, 3, GL_FLOAT, GL_FALSE,
+                              sizeof(engine::Vertex),
                               reinterpret_cast<const void*>(offsetof(engine::Vertex, x)));
-        glVertexAttribPointer(engine::GLProgram::COLOR, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(engine::Vertex),
+        glVertexAttribPointer(engine::GLProgram::COLOR, 4, GL_UNSIGNED_BYTE, GL_TRUE,
+                              sizeof(engine::Vertex),
                               reinterpret_cast<const void*>(offsetof(engine::Vertex, r)));
-        glVertexAttribPointer(engine::GLProgram::TEX_COORD, 2, GL_FLOAT, GL_FALSE, sizeof(engine::Vertex),
+        glVertexAttribPointer(engine::GLProgram::TEX_COORD, 2, GL_FLOAT, GL_FALSE,
+                              sizeof(engine::Vertex),
                               reinterpret_cast<const void*>(offsetof(engine::Vertex, u)));
         glEnableVertexAttribArray(engine::GLProgram::POSITION);
         glEnableVertexAttribArray(engine::GLProgram::COLOR);
@@ -157,7 +159,8 @@ void BM_MinimalGL(benchmark::State& state) {
             for (int q = 0; q < quads; ++q) {
                 const uint16_t base = static_cast<uint16_t>(q * 4);
                 const uint16_t pattern[6] = {0, 1, 2, 2, 1, 3};
-                for (int k = 0; k < 6; ++k) indices[q * 6 + k] = static_cast<uint16_t>(base + pattern[k]);
+                for (int k = 0; k < 6; ++k)
+                    indices[q * 6 + k] = static_cast<uint16_t>(base + pattern[k]);
             }
             glBufferData(GL_ARRAY_BUFFER, quads * 4 * sizeof(engine::Vertex),
                          &vertices[static_cast<size_t>(first) * 4], GL_STREAM_DRAW);
@@ -171,13 +174,23 @@ void BM_MinimalGL(benchmark::State& state) {
     }
     glDeleteBuffers(2, buffers);
     state.counters["draw_calls"] = static_cast<double>(drawCalls);
-    state.counters["sprites_per_second"] =
-        benchmark::Counter(static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["sprites_per_second"] = benchmark::Counter(
+        static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate);
 }
 
 }  // namespace
 
-BENCHMARK(BM_EngineSprites)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_MinimalGL)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_EngineSprites)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(50000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_MinimalGL)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(50000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 BENCHMARK_MAIN();

@@ -103,6 +103,8 @@ void Sequence::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     _current = 0;
     _currentStarted = false;
+    _updates = 0;
+    _currentStartedAt = 0;
 }
 
 void Sequence::stop() {
@@ -111,29 +113,44 @@ void Sequence::stop() {
     ActionInterval::stop();
 }
 
+void Sequence::step(float dt) {
+    _inStep = true;
+    ActionInterval::step(dt);
+    _inStep = false;
+}
+
+bool Sequence::isDone() const {
+    return ActionInterval::isDone() && _current >= _actions.size();
+}
+
 bool Sequence::reachedEnd(size_t index, double time, float t) const {
     const FiniteTimeAction* action = _actions[index];
-    if (action->isInstant() || t >= 1.0f) return true;
-    const double local = time - _starts[index];
+    if (action->isInstant()) return true;
     const double duration = action->getDuration();
-    if (duration <= 0) return local > kTimeTolerance;
-    return local + kTimeTolerance >= duration;
+    if (duration <= 0) {
+        // A parent that ends this sequence gets every step run now.
+        if (t >= 1.0f && !_inStep) return true;
+        return _updates > _currentStartedAt &&
+               (t >= 1.0f || time - _starts[index] > kTimeTolerance);
+    }
+    return t >= 1.0f || time - _starts[index] + kTimeTolerance >= duration;
 }
 
 void Sequence::update(float t) {
+    ++_updates;
     const double time = static_cast<double>(t) * _duration;
     while (_current < _actions.size()) {
         FiniteTimeAction* action = _actions[_current];
         if (!_currentStarted) {
             action->startWithTarget(_target);
             _currentStarted = true;
+            _currentStartedAt = _updates;
         }
         if (reachedEnd(_current, time, t)) {
             action->update(1.0f);
             action->stop();
             _currentStarted = false;
             ++_current;
-            // A step may have removed the node and with it this sequence's target.
             if (!_target) return;
             continue;
         }

@@ -54,19 +54,28 @@ public:
 
     void startWithTarget(Node* target) override;
     void stop() override;
+    void step(float dt) override;
     void update(float t) override;
+    // Done when the time is up and every step has run (zero delays may need extra frames).
+    bool isDone() const override;
     Sequence* clone() const override;
     Sequence* reverse() const override;
     const std::vector<FiniteTimeAction*>& getActions() const { return _actions; }
 
 private:
     bool reachedEnd(size_t index, double time, float t) const;
-    void rewindTo(size_t index);
 
     std::vector<FiniteTimeAction*> _actions;  // each retained
     std::vector<double> _starts;
     size_t _current = 0;
     bool _currentStarted = false;
+    // Updates so far, and the one in which the current step started: a zero-length
+    // interval ends in a later update than the one it started in.
+    unsigned _updates = 0;
+    unsigned _currentStartedAt = 0;
+    // Stepped by the action manager (or a repeat-forever) rather than driven by a parent:
+    // only then can the sequence outlast its time for pending zero delays.
+    bool _inStep = false;
 };
 
 // Runs actions at the same time; lasts as long as the longest.

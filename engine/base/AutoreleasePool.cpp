@@ -18,12 +18,14 @@ AutoreleasePool::AutoreleasePool() {
 
 AutoreleasePool::~AutoreleasePool() {
     clear();
+    if (!_nested) return;
     auto& stack = poolStack();
     stack.erase(std::remove(stack.begin(), stack.end(), this), stack.end());
 }
 
 AutoreleasePool& AutoreleasePool::current() {
-    static AutoreleasePool processPool;
+    // Nested pools stack on top of the one that lives as long as the process.
+    static AutoreleasePool processPool{ProcessWide{}};
     auto& stack = poolStack();
     return stack.empty() ? processPool : *stack.back();
 }

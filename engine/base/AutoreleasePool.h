@@ -27,7 +27,11 @@ public:
     std::size_t size() const { return _objects.size(); }
 
 private:
+    struct ProcessWide {};
+    explicit AutoreleasePool(ProcessWide) : _nested(false) {}
+
     std::vector<Ref*> _objects;
+    bool _nested = true;
 };
 
 }  // namespace engine

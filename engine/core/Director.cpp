@@ -166,22 +166,25 @@ void Director::setNextScene() {
     const bool nextIsTransition = dynamic_cast<TransitionScene*>(next) != nullptr;
 
     Scene* previous = _runningScene;
+    bool nextFinishedEntering = false;
     // A transition takes the outgoing scene's exit on itself; a plain change does it here.
     if (previous && !nextIsTransition) {
         previous->onExitTransitionDidStart();
         previous->onExit();
+        // The incoming scene of a transition entered half-way; now it has arrived, before
+        // the transition lets the outgoing scene go.
+        if (runningIsTransition && next->isRunning()) {
+            next->onEnterTransitionDidFinish();
+            nextFinishedEntering = true;
+        }
         if (!isSceneInStack(previous)) previous->cleanup();
     }
     next->retain();
     _runningScene = next;
-    if (!runningIsTransition) {
+    if (!next->isRunning()) {
         next->onEnter();
         next->onEnterTransitionDidFinish();
-    } else if (!next->isRunning()) {
-        // The transition was cut short before its incoming scene entered.
-        next->onEnter();
-        next->onEnterTransitionDidFinish();
-    } else if (!nextIsTransition) {
+    } else if (!nextIsTransition && !nextFinishedEntering) {
         next->onEnterTransitionDidFinish();
     }
     if (previous) previous->release();

@@ -4,7 +4,9 @@
 #include <set>
 #include <vector>
 
+#include "engine/events/Event.h"
 #include "engine/events/EventListener.h"
+#include "engine/events/Touch.h"
 
 namespace engine {
 

@@ -1,6 +1,7 @@
 #include "engine/platform/Application.h"
 
 #include "engine/base/Log.h"
+#include "engine/core/Director.h"
 
 namespace engine {
 namespace {
@@ -51,6 +52,10 @@ bool Application::openURL(const std::string& url) {
 
 void Application::setUrlOpener(UrlOpener opener) {
     urlOpener() = std::move(opener);
+}
+
+void Application::end() {
+    Director::getInstance()->end();
 }
 
 }  // namespace engine

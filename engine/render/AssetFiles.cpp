@@ -15,7 +15,9 @@ std::vector<unsigned char> readAll(const std::string& name) {
     return FileUtils::getInstance().getDataFromFile(path);
 }
 
-std::string writablePath() { return FileUtils::getInstance().getWritablePath(); }
+std::string writablePath() {
+    return FileUtils::getInstance().getWritablePath();
+}
 
 std::string writableFileFor(const std::string& nameOrPath) {
     if (!nameOrPath.empty() && nameOrPath[0] == '/') return nameOrPath;

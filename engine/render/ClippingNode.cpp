@@ -6,7 +6,9 @@
 
 namespace engine {
 
-ClippingNode* ClippingNode::create() { return create(nullptr); }
+ClippingNode* ClippingNode::create() {
+    return create(nullptr);
+}
 
 ClippingNode* ClippingNode::create(Node* stencil) {
     ClippingNode* node = new (std::nothrow) ClippingNode();
@@ -18,9 +20,13 @@ ClippingNode* ClippingNode::create(Node* stencil) {
     return nullptr;
 }
 
-ClippingNode::~ClippingNode() { setStencil(nullptr); }
+ClippingNode::~ClippingNode() {
+    setStencil(nullptr);
+}
 
-bool ClippingNode::init() { return init(nullptr); }
+bool ClippingNode::init() {
+    return init(nullptr);
+}
 
 bool ClippingNode::init(Node* stencil) {
     if (!Node::init()) return false;
@@ -32,14 +38,14 @@ void ClippingNode::setStencil(Node* stencil) {
     if (stencil == _stencil) return;
     if (stencil) stencil->retain();
     if (_stencil) {
-        if (isRunning()) {
+        if (isRunning() && ownsStencilHooks()) {
             _stencil->onExitTransitionDidStart();
             _stencil->onExit();
         }
         _stencil->release();
     }
     _stencil = stencil;
-    if (_stencil && isRunning()) {
+    if (isRunning() && ownsStencilHooks()) {
         _stencil->onEnter();
         _stencil->onEnterTransitionDidFinish();
     }
@@ -47,21 +53,21 @@ void ClippingNode::setStencil(Node* stencil) {
 
 void ClippingNode::onEnter() {
     Node::onEnter();
-    if (_stencil) _stencil->onEnter();
+    if (ownsStencilHooks()) _stencil->onEnter();
 }
 
 void ClippingNode::onEnterTransitionDidFinish() {
     Node::onEnterTransitionDidFinish();
-    if (_stencil) _stencil->onEnterTransitionDidFinish();
+    if (ownsStencilHooks()) _stencil->onEnterTransitionDidFinish();
 }
 
 void ClippingNode::onExitTransitionDidStart() {
-    if (_stencil) _stencil->onExitTransitionDidStart();
+    if (ownsStencilHooks()) _stencil->onExitTransitionDidStart();
     Node::onExitTransitionDidStart();
 }
 
 void ClippingNode::onExit() {
-    if (_stencil) _stencil->onExit();
+    if (ownsStencilHooks()) _stencil->onExit();
     Node::onExit();
 }
 

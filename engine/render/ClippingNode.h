@@ -8,8 +8,9 @@ namespace engine {
 // inverted). With an alpha threshold below 1, textured stencil pixels whose alpha is at or
 // below the threshold leave a hole: threshold 0 keeps every pixel that is not fully
 // transparent. Clipping nodes nest (up to 8 deep, one stencil bit each). The stencil is placed
-// in the clipping node's space and gets the same enter/exit hooks as a child, but is never
-// drawn in colour.
+// in the clipping node's space. A stencil without a parent gets the clipping node's enter/exit
+// hooks and is never drawn in colour; a stencil that is also in the tree (a child showing the
+// same picture, say) gets its hooks from its parent and draws there as any node.
 class ClippingNode : public Node {
 public:
     static ClippingNode* create();
@@ -38,6 +39,8 @@ protected:
     ClippingNode() = default;
 
 private:
+    bool ownsStencilHooks() const { return _stencil && !_stencil->getParent(); }
+
     Node* _stencil = nullptr;  // retained
     float _alphaThreshold = 1.0f;
     bool _inverted = false;

@@ -37,15 +37,17 @@ void DrawNode::drawRect(const Vec2& origin, const Vec2& destination, const Color
     const float h = lineWidth / 2;
     const Vec2 corners[4] = {origin, Vec2(destination.x, origin.y), destination,
                              Vec2(origin.x, destination.y)};
-    for (int i = 0; i < 4; ++i) drawSegment(corners[i], corners[(i + 1) % 4], h, color);
+    for (int i = 0; i < 4; ++i)
+        drawSegment(corners[i], corners[(i + 1) % 4], h, color);
 }
 
 void DrawNode::drawSolidPoly(const std::vector<Vec2>& points, const Color4F& color) {
-    for (size_t i = 1; i + 1 < points.size(); ++i) addTriangle(points[0], points[i], points[i + 1], color);
+    for (size_t i = 1; i + 1 < points.size(); ++i)
+        addTriangle(points[0], points[i], points[i + 1], color);
 }
 
-void DrawNode::drawPolygon(const std::vector<Vec2>& points, const Color4F& fill,
-                           float borderWidth, const Color4F& border) {
+void DrawNode::drawPolygon(const std::vector<Vec2>& points, const Color4F& fill, float borderWidth,
+                           const Color4F& border) {
     if (fill.a > 0) drawSolidPoly(points, fill);
     if (borderWidth <= 0 || border.a <= 0 || points.size() < 2) return;
     for (size_t i = 0; i < points.size(); ++i) {
@@ -59,7 +61,8 @@ void DrawNode::drawSolidCircle(const Vec2& centre, float radius, const Color4F& 
     std::vector<Vec2> points;
     for (int i = 0; i < segments; ++i) {
         const float angle = 2.0f * 3.14159265358979f * i / segments;
-        points.emplace_back(centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle));
+        points.emplace_back(centre.x + radius * std::cos(angle),
+                            centre.y + radius * std::sin(angle));
     }
     drawSolidPoly(points, color);
 }
@@ -87,7 +90,9 @@ void DrawNode::drawLine(const Vec2& from, const Vec2& to, const Color4F& color) 
     drawSegment(from, to, 0.5f, color);
 }
 
-void DrawNode::clear() { _vertices.clear(); }
+void DrawNode::clear() {
+    _vertices.clear();
+}
 
 void DrawNode::draw(Renderer& renderer, const AffineTransform& t, uint32_t /*flags*/) {
     if (_vertices.empty()) return;

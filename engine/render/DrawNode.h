@@ -23,8 +23,7 @@ public:
                      const Color4F& border);
     void drawSolidPoly(const std::vector<Vec2>& points, const Color4F& color);
     void drawTriangle(const Vec2& a, const Vec2& b, const Vec2& c, const Color4F& color);
-    void drawSolidCircle(const Vec2& centre, float radius, const Color4F& color,
-                         int segments = 32);
+    void drawSolidCircle(const Vec2& centre, float radius, const Color4F& color, int segments = 32);
     void drawDot(const Vec2& centre, float radius, const Color4F& color);
     // A thick line with square ends.
     void drawSegment(const Vec2& from, const Vec2& to, float halfWidth, const Color4F& color);

@@ -51,8 +51,8 @@ std::shared_ptr<FontFace> FontFace::get(const std::string& path, int pixelSize) 
         log("FontFace: font '%s' not found", name.c_str());
         return nullptr;
     }
-    if (FT_New_Memory_Face(lib, impl->fileBytes.data(), static_cast<FT_Long>(impl->fileBytes.size()),
-                           0, &impl->face) != 0) {
+    if (FT_New_Memory_Face(lib, impl->fileBytes.data(),
+                           static_cast<FT_Long>(impl->fileBytes.size()), 0, &impl->face) != 0) {
         log("FontFace: '%s' is not a font FreeType reads", name.c_str());
         return nullptr;
     }

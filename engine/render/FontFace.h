@@ -11,7 +11,8 @@ namespace engine {
 // the same face for the same file and size.
 class FontFace {
 public:
-    static constexpr const char* kDefaultFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    static constexpr const char* kDefaultFontPath =
+        "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
     // Null (and a log line) when the file is missing or is not a font. `path` is a file name
     // found through FileUtils or an absolute path; "" means the default face.
@@ -19,9 +20,9 @@ public:
     ~FontFace();
 
     struct Glyph {
-        int width = 0, height = 0;  // bitmap size
-        int left = 0, top = 0;      // bitmap offset from the pen (top is up from the baseline)
-        int advance = 0;            // pen advance in pixels
+        int width = 0, height = 0;      // bitmap size
+        int left = 0, top = 0;          // bitmap offset from the pen (top is up from the baseline)
+        int advance = 0;                // pen advance in pixels
         std::vector<uint8_t> coverage;  // rows top first
     };
     const Glyph& glyph(uint32_t codepoint);

@@ -6,11 +6,15 @@
 #include "engine/base/Log.h"
 #include "engine/render/AssetFiles.h"
 
+// The engine's own copy of stb, kept static so a program that links another copy (the asset
+// generator) never meets two definitions.
+#define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
 #define STBI_ONLY_JPEG
 #define STBI_NO_STDIO
 #include <stb_image.h>
+#define STB_IMAGE_WRITE_STATIC
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
 

@@ -84,7 +84,9 @@ void Label::setDimensions(float width, float height) {
     updateTexture();
 }
 
-float Label::getLineHeight() const { return _face ? static_cast<float>(_face->lineHeight()) : 0; }
+float Label::getLineHeight() const {
+    return _face ? static_cast<float>(_face->lineHeight()) : 0;
+}
 
 void Label::updateTexture() {
     if (!_face) return;

@@ -30,8 +30,7 @@ public:
                                        TextVAlignment vAlignment = TextVAlignment::TOP);
 
     bool initWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
-                     const Size& dimensions, TextHAlignment hAlignment,
-                     TextVAlignment vAlignment);
+                     const Size& dimensions, TextHAlignment hAlignment, TextVAlignment vAlignment);
 
     void setString(const std::string& text);
     const std::string& getString() const { return _text; }

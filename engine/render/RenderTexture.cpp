@@ -32,8 +32,7 @@ RenderTexture::~RenderTexture() {
     if (_framebuffer) glDeleteFramebuffers(1, &_framebuffer);
 }
 
-bool RenderTexture::initWithSize(int width, int height, PixelFormat format,
-                                 bool withDepthStencil) {
+bool RenderTexture::initWithSize(int width, int height, PixelFormat format, bool withDepthStencil) {
     if (!Node::init()) return false;
     if (width <= 0 || height <= 0 || format == PixelFormat::A8) {
         log("RenderTexture: cannot draw into %dx%d pixels of that format", width, height);
@@ -46,8 +45,8 @@ bool RenderTexture::initWithSize(int width, int height, PixelFormat format,
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
     glGenFramebuffers(1, &_framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
-                           texture->getName(), 0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture->getName(),
+                           0);
     if (withDepthStencil) {
         glGenRenderbuffers(1, &_depthStencil);
         glBindRenderbuffer(GL_RENDERBUFFER, _depthStencil);
@@ -80,7 +79,9 @@ bool RenderTexture::initWithSize(int width, int height, PixelFormat format,
     return true;
 }
 
-Texture2D* RenderTexture::getTexture() const { return _sprite ? _sprite->getTexture() : nullptr; }
+Texture2D* RenderTexture::getTexture() const {
+    return _sprite ? _sprite->getTexture() : nullptr;
+}
 
 void RenderTexture::begin() {
     if (_drawing) {
@@ -139,7 +140,8 @@ void RenderTexture::clear(float r, float g, float b, float a) {
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
     glClearColor(r, g, b, a);
-    glClear(GL_COLOR_BUFFER_BIT | (_depthStencil ? GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT : 0));
+    glClear(GL_COLOR_BUFFER_BIT |
+            (_depthStencil ? GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT : 0));
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
 }
 

@@ -30,8 +30,7 @@ class Texture2D;
 class RenderTexture : public Node {
 public:
     // Null (and a log line) when the size is bad or the framebuffer cannot be made.
-    static RenderTexture* create(int width, int height,
-                                 PixelFormat format = PixelFormat::RGBA8888,
+    static RenderTexture* create(int width, int height, PixelFormat format = PixelFormat::RGBA8888,
                                  bool withDepthStencil = false);
     ~RenderTexture() override;
 

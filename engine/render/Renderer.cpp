@@ -102,6 +102,7 @@ void Renderer::applyView(const GLView& view) {
 
 void Renderer::beginFrame() {
     resetStats();
+    if (_view) applyView(*_view);
     clear(_clearColor.r, _clearColor.g, _clearColor.b, _clearColor.a);
 }
 
@@ -227,9 +228,9 @@ void Renderer::addCustom(std::function<void()> callback, float globalZ) {
 void Renderer::addClear(GLbitfield buffers, float r, float g, float b, float a, float depth,
                         int stencil, float globalZ) {
     const std::array<float, 4> color{r, g, b, a};
-    addCustom([this, buffers, color, depth, stencil] {
-        runClear(buffers, color.data(), depth, stencil);
-    }, globalZ);
+    addCustom(
+        [this, buffers, color, depth, stencil] { runClear(buffers, color.data(), depth, stencil); },
+        globalZ);
 }
 
 void Renderer::pushGroup(float globalZ) {
@@ -315,6 +316,16 @@ void Renderer::discard() {
 }
 
 // --- drawing ---
+
+const std::array<float, 16>& Renderer::getDrawingProjection() const {
+    return (_target ? *_target : _screen).projection;
+}
+
+void Renderer::getDrawingTargetSize(int& width, int& height) const {
+    const Target& target = _target ? *_target : _screen;
+    width = target.viewport[2];
+    height = target.viewport[3];
+}
 
 void Renderer::drawFrame(Frame& f) {
     const Target* previousTarget = _target;
@@ -468,10 +479,13 @@ void Renderer::runPushScissor(float x, float y, float width, float height) {
     GLint right = static_cast<GLint>(std::lround(std::max(x0, x1)));
     GLint top = static_cast<GLint>(std::lround(std::max(y0, y1)));
     if (_scissor.enabled) {
-        left = std::max(left, _scissor.box[0]);
-        bottom = std::max(bottom, _scissor.box[1]);
-        right = std::min(right, _scissor.box[0] + _scissor.box[2]);
-        top = std::min(top, _scissor.box[1] + _scissor.box[3]);
+        const GLint l = std::max(left, _scissor.box[0]);
+        const GLint b = std::max(bottom, _scissor.box[1]);
+        const GLint r = std::min(right, _scissor.box[0] + _scissor.box[2]);
+        const GLint t = std::min(top, _scissor.box[1] + _scissor.box[3]);
+        // Disjoint from the scissor in force: that one stays as it is.
+        if (r <= l || t <= b) return;
+        left = l, bottom = b, right = r, top = t;
     }
     _scissor.enabled = true;
     _scissor.box[0] = left;
@@ -531,6 +545,12 @@ void Renderer::runBeginClip(bool inverted) {
         return;
     }
     _clipOverflowed.push_back(false);
+    GLint stencilBits = 0;
+    glGetIntegerv(GL_STENCIL_BITS, &stencilBits);
+    if (stencilBits == 0 && !_warnedNoStencil) {
+        _warnedNoStencil = true;
+        log("Renderer: clipping into a target without a stencil buffer does not clip");
+    }
     const GLuint bit = 1u << _stencilLevels;
     glEnable(GL_STENCIL_TEST);
     glStencilMask(bit);

@@ -48,6 +48,9 @@ public:
     void setProjection(float left, float bottom, float width, float height);
     // Viewport and projection of a view: its design area onto its viewport rectangle.
     void applyView(const GLView& view);
+    // A view whose viewport and design area every beginFrame() applies again (so a changed
+    // design resolution takes effect); not owned, null to stop.
+    void setView(const GLView* view) { _view = view; }
     // Clears the screen now (colour, depth and stencil).
     void clear(float r, float g, float b, float a);
 
@@ -76,7 +79,8 @@ public:
     void pushGroup(float globalZ = 0);
     void popGroup();
 
-    // Scissor in world points, intersected with the scissor in force; popScissor restores it.
+    // Scissor in world points, intersected with the scissor in force (which stays as it is
+    // when the two do not meet); popScissor restores the scissor before the push.
     void pushScissor(float x, float y, float width, float height, float globalZ = 0);
     void popScissor(float globalZ = 0);
 
@@ -98,6 +102,12 @@ public:
     void render();
     // Drops everything submitted without drawing it.
     void discard();
+
+    // For custom commands that draw with GL themselves: the projection (column-major) and the
+    // size in pixels of the target being drawn when the command runs (the screen otherwise).
+    // Vertices in world points times this matrix give clip space.
+    const std::array<float, 16>& getDrawingProjection() const;
+    void getDrawingTargetSize(int& width, int& height) const;
 
     const RenderStats& getStats() const { return _stats; }
     void resetStats() { _stats = RenderStats(); }
@@ -187,10 +197,12 @@ private:
     };
     Scissor _scissor;
     std::vector<Scissor> _scissors;
-    std::vector<bool> _clipOverflowed;  // per clip in force: beyond the stencil bits
+    std::vector<bool> _clipOverflowed;
+    bool _warnedNoStencil = false;  // per clip in force: beyond the stencil bits
 
     RenderStats _stats;
     Color4F _clearColor{0, 0, 0, 1};
+    const GLView* _view = nullptr;
 };
 
 }  // namespace engine

@@ -98,14 +98,17 @@ bool Sprite::initWithSpriteFrame(SpriteFrame* frame) {
 }
 
 void Sprite::setTexture(Texture2D* texture) {
-    if (texture == _texture) return;
-    if (texture) texture->retain();
-    if (_texture) _texture->release();
-    _texture = texture;
-    if (!_blendSetByHand) {
-        const bool premultiplied = !_texture || _texture->hasPremultipliedAlpha();
-        _blend = premultiplied ? BlendFunc::ALPHA_PREMULTIPLIED : BlendFunc::ALPHA_NON_PREMULTIPLIED;
+    if (texture != _texture) {
+        if (texture) texture->retain();
+        if (_texture) _texture->release();
+        _texture = texture;
+        if (!_blendSetByHand) {
+            const bool premultiplied = !_texture || _texture->hasPremultipliedAlpha();
+            _blend =
+                premultiplied ? BlendFunc::ALPHA_PREMULTIPLIED : BlendFunc::ALPHA_NON_PREMULTIPLIED;
+        }
     }
+    _unflippedOffset = Vec2();  // a trimmed frame's offset does not carry over to a new picture
     setTextureRect(wholeTexture(_texture));
     updateVertexColor();
 }
@@ -117,7 +120,9 @@ bool Sprite::setTexture(const std::string& filename) {
     return true;
 }
 
-void Sprite::setTextureRect(const Rect& rect) { setTextureRect(rect, false, rect.size); }
+void Sprite::setTextureRect(const Rect& rect) {
+    setTextureRect(rect, false, rect.size);
+}
 
 void Sprite::setTextureRect(const Rect& rect, bool rotated, const Size& untrimmedSize) {
     _rect = rect;
@@ -169,8 +174,8 @@ void Sprite::setSpriteFrame(SpriteFrame* frame) {
         log("Sprite: setSpriteFrame with no frame");
         return;
     }
-    _unflippedOffset = frame->getOffset();
     setTexture(frame->getTexture());
+    _unflippedOffset = frame->getOffset();
     setTextureRect(frame->getRect(), frame->isRotated(), frame->getOriginalSize());
 }
 
@@ -201,7 +206,9 @@ void Sprite::setBlendFunc(const BlendFunc& blend) {
     _blendSetByHand = true;
 }
 
-void Sprite::updateColor() { updateVertexColor(); }
+void Sprite::updateColor() {
+    updateVertexColor();
+}
 
 void Sprite::updateVertexColor() {
     const Color3B& color = getDisplayedColor();

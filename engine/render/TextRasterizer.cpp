@@ -20,10 +20,13 @@ int lineWidth(FontFace& face, const Line& line) {
     return width;
 }
 
-bool isSpace(uint32_t c) { return c == ' ' || c == '\t'; }
+bool isSpace(uint32_t c) {
+    return c == ' ' || c == '\t';
+}
 
 void trimTrailingSpaces(Line& line) {
-    while (!line.empty() && isSpace(line.back())) line.pop_back();
+    while (!line.empty() && isSpace(line.back()))
+        line.pop_back();
 }
 
 // Greedy wrapping at spaces; a word longer than the width breaks between characters.
@@ -37,8 +40,10 @@ std::vector<Line> wrap(FontFace& face, const Line& paragraph, int maxWidth) {
     size_t i = 0;
     while (i < paragraph.size()) {
         size_t end = i;
-        while (end < paragraph.size() && !isSpace(paragraph[end])) ++end;
-        while (end < paragraph.size() && isSpace(paragraph[end])) ++end;
+        while (end < paragraph.size() && !isSpace(paragraph[end]))
+            ++end;
+        while (end < paragraph.size() && isSpace(paragraph[end]))
+            ++end;
         Line word(paragraph.begin() + i, paragraph.begin() + end);
         Line candidate = current;
         candidate.insert(candidate.end(), word.begin(), word.end());
@@ -77,8 +82,11 @@ std::vector<uint32_t> decodeUtf8(const std::string& text) {
     const size_t n = text.size();
     for (size_t i = 0; i < n;) {
         const unsigned char lead = s[i];
-        int extra = lead < 0x80 ? 0 : (lead >> 5) == 0x6 ? 1 : (lead >> 4) == 0xE ? 2
-                                  : (lead >> 3) == 0x1E ? 3 : -1;
+        int extra = lead < 0x80           ? 0
+                    : (lead >> 5) == 0x6  ? 1
+                    : (lead >> 4) == 0xE  ? 2
+                    : (lead >> 3) == 0x1E ? 3
+                                          : -1;
         const bool truncated = extra > 0 && i + static_cast<size_t>(extra) >= n;
         if (extra < 0 || truncated) {
             out.push_back(kReplacement);
@@ -111,13 +119,15 @@ TextBitmap rasterizeText(FontFace& face, const std::string& text, const TextStyl
     for (uint32_t c : decodeUtf8(text)) {
         if (c == '\r') continue;
         if (c == '\n') {
-            for (Line& l : wrap(face, paragraph, style.maxWidth)) lines.push_back(std::move(l));
+            for (Line& l : wrap(face, paragraph, style.maxWidth))
+                lines.push_back(std::move(l));
             paragraph.clear();
         } else {
             paragraph.push_back(c);
         }
     }
-    for (Line& l : wrap(face, paragraph, style.maxWidth)) lines.push_back(std::move(l));
+    for (Line& l : wrap(face, paragraph, style.maxWidth))
+        lines.push_back(std::move(l));
 
     std::vector<int> widths;
     int widest = 0;
@@ -152,7 +162,8 @@ TextBitmap rasterizeText(FontFace& face, const std::string& text, const TextStyl
                     const int x = pen + g.left + gx;
                     if (x < 0 || x >= bitmap.width) continue;
                     const unsigned coverage = g.coverage[static_cast<size_t>(gy) * g.width + gx];
-                    unsigned char* p = &bitmap.pixels[(static_cast<size_t>(y) * bitmap.width + x) * 4];
+                    unsigned char* p =
+                        &bitmap.pixels[(static_cast<size_t>(y) * bitmap.width + x) * 4];
                     const unsigned alpha = std::max<unsigned>(p[3], coverage * color.a / 255);
                     p[0] = static_cast<unsigned char>(color.r * alpha / 255);
                     p[1] = static_cast<unsigned char>(color.g * alpha / 255);

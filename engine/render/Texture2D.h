@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include "engine/base/Ref.h"
+#include "engine/math/Size.h"
 #include "engine/render/Image.h"
 #include "engine/render/PixelFormat.h"
 
@@ -30,6 +31,10 @@ public:
     GLuint getName() const { return _name; }
     int getPixelsWide() const { return _width; }
     int getPixelsHigh() const { return _height; }
+    // The size in points (one texel is one point).
+    Size getContentSize() const {
+        return Size(static_cast<float>(_width), static_cast<float>(_height));
+    }
     PixelFormat getPixelFormat() const { return _format; }
     bool hasPremultipliedAlpha() const { return _premultiplied; }
     bool hasAlpha() const { return formatHasAlpha(_format); }

@@ -24,6 +24,13 @@ bool hasExtension(const char* list, const char* name) {
     return false;
 }
 
+// EGL hands every context of the process the same surfaceless display, and terminating it
+// ends them all: it is terminated only when the last context goes.
+int& liveDisplays() {
+    static int count = 0;
+    return count;
+}
+
 EGLDisplay toDisplay(void* handle) {
     return static_cast<EGLDisplay>(handle);
 }
@@ -71,6 +78,7 @@ bool HeadlessGLContext::initDisplay() {
         return false;
     }
     _display = display;
+    ++liveDisplays();
     if (!hasExtension(eglQueryString(display, EGL_EXTENSIONS), "EGL_KHR_surfaceless_context")) {
         engine::log("HeadlessGLContext: EGL_KHR_surfaceless_context is not supported");
         return false;
@@ -161,7 +169,7 @@ HeadlessGLContext::~HeadlessGLContext() {
         eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
         eglDestroyContext(display, toContext(_context));
     }
-    if (display) eglTerminate(display);
+    if (display && --liveDisplays() == 0) eglTerminate(display);
 }
 
 bool HeadlessGLContext::makeCurrent() {

@@ -117,6 +117,11 @@ int SdlMixerAudioBackend::channelOf(int id) const {
     return -1;
 }
 
+bool SdlMixerAudioBackend::isEffectPlaying(int id) const {
+    const int channel = channelOf(id);
+    return channel >= 0 && Mix_Playing(channel) != 0;
+}
+
 void SdlMixerAudioBackend::stopEffect(int id) {
     const int channel = channelOf(id);
     if (channel < 0) return;

@@ -36,6 +36,9 @@ public:
     void stopAllEffects() override;
     void setEffectsVolume(float volume) override;
 
+    // Whether the effect started with `id` is still sounding (a finished or stopped one is not).
+    bool isEffectPlaying(int id) const;
+
 private:
     SdlMixerAudioBackend() = default;
     Mix_Chunk* loadChunk(const std::string& fullPath);

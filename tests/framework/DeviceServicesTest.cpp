@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "FrameworkFixture.h"
+#include "TestPictures.h"
 #include "depends/device/MailMessage.h"
 #include "depends/device/RuntimePermissionDelegate.h"
 #include "depends/device/RuntimePermissionManager.h"
@@ -34,16 +35,21 @@ TEST_F(DeviceServicesTest, AlbumSavesWaitForTheDevicesAnswer) {
     ZQVInternalLibManager::setBackend(std::move(device));
 
     std::vector<bool> answers;
-    ZQVInternalLibManager::saveToAlbum(
-        std::vector<unsigned char>{1, 2, 3}, [&](bool ok) { answers.push_back(ok); },
-        "Glimmerwick");
-    const std::string picture = writable.write("Glimmerwick 2.png", "png!");
+    {
+        const engine::Image photo = solidPicture(4, 3, 255, 0, 0);
+        ZQVInternalLibManager::saveToAlbum(
+            photo, [&](bool ok) { answers.push_back(ok); }, "Glimmerwick");
+    }  // the caller drops its picture at once
+    const std::string picture = writable.path() + "Glimmerwick 2.png";
+    ASSERT_TRUE(solidPicture(2, 2, 0, 0, 255).saveToFile(picture));
     ZQVInternalLibManager::saveToAlbum(
         picture, [&](bool ok) { answers.push_back(ok); }, "Glimmerwick 2");
     EXPECT_TRUE(answers.empty());
     ASSERT_EQ(recording->saves().size(), 2u);
     EXPECT_EQ(recording->saves()[0].albumName, "Glimmerwick");
-    EXPECT_EQ(recording->saves()[1].png, (std::vector<unsigned char>{'p', 'n', 'g', '!'}));
+    EXPECT_EQ(recording->saves()[0].picture.getWidth(), 4);
+    EXPECT_EQ(recording->saves()[0].picture.getPixel(3, 2).r, 255);
+    EXPECT_EQ(recording->saves()[1].picture.getPixel(1, 1).b, 255);
 
     EXPECT_TRUE(recording->answerNextSave(true));
     EXPECT_TRUE(recording->answerNextSave(false));

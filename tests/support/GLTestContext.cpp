@@ -4,7 +4,7 @@
 
 #include "engine/core/Director.h"
 
-namespace testing_support {
+namespace testsupport {
 namespace {
 
 struct Shared {
@@ -48,4 +48,4 @@ engine::Renderer* GLTestContext::renderer() {
     return s.renderer.get();
 }
 
-}  // namespace testing_support
+}  // namespace testsupport

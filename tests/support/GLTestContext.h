@@ -5,7 +5,7 @@
 #include "engine/render/Renderer.h"
 #include "hosts/common/HeadlessGLContext.h"
 
-namespace testing_support {
+namespace testsupport {
 
 // One headless GL context and one renderer for the whole test process, made on first use.
 // Null when this machine has no surfaceless EGL (tests then skip, see GL_TEST_REQUIRE).
@@ -22,12 +22,12 @@ public:
     static engine::Renderer* renderer();
 };
 
-}  // namespace testing_support
+}  // namespace testsupport
 
 // Skips the running test with a clear message when no GL context can be made here.
 #define GL_TEST_REQUIRE()                                                                      \
     do {                                                                                       \
-        if (!::testing_support::GLTestContext::renderer()) {                                   \
+        if (!::testsupport::GLTestContext::renderer()) {                                       \
             GTEST_SKIP() << "no headless OpenGL ES context (EGL surfaceless) on this machine"; \
         }                                                                                      \
     } while (0)

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Log.h"
+#include "engine/core/Clock.h"
 #include "engine/platform/FileUtils.h"
 
 namespace {
@@ -13,8 +14,15 @@ std::unique_ptr<AnalyticsSink>& currentSink() {
     return sink;
 }
 
+// Seconds since the epoch on the engine's wall clock (virtual in tests and headless runs).
+double wallSeconds() {
+    const engine::WallTime now = engine::Clock::now();
+    return static_cast<double>(now.seconds) + now.microseconds / 1e6;
+}
+
 // Text that is not UTF-8 is replaced rather than refused: a report is never worth a failure.
-std::string toLine(const nlohmann::json& report) {
+std::string toLine(nlohmann::json report) {
+    report["time"] = wallSeconds();
     return report.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 

@@ -24,8 +24,9 @@ public:
     static AnalyticsSink& getSink();
 };
 
-// Appends one JSON object a line, {"screen": name} or {"event": name, "value": value}, to a
-// file; by default "analytics.log" in the writable folder (looked up at each report).
+// Appends one JSON object a line, {"screen": name, "time": t} or
+// {"event": name, "value": value, "time": t} (t: seconds since the epoch on the engine clock),
+// to a file; by default "analytics.log" in the writable folder (looked up at each report).
 class JsonLinesAnalyticsSink : public AnalyticsSink {
 public:
     static constexpr const char* kFileName = "analytics.log";

@@ -51,17 +51,16 @@ std::string DesktopInternalLib::mailFolder() {
     return FileUtility::getStoragePath() + "/mail/";
 }
 
-void DesktopInternalLib::saveToAlbum(const std::vector<unsigned char>& png,
-                                     const std::string& albumName, SaveAnswer answer) {
+void DesktopInternalLib::saveToAlbum(const engine::Image& picture, const std::string& albumName,
+                                     SaveAnswer answer) {
     bool ok = false;
-    if (png.empty()) {
+    if (picture.isEmpty()) {
         engine::log("album: nothing to save into %s", albumName.c_str());
     } else {
         const std::string folder = albumFolder(albumName);
-        const engine::FileUtils& files = engine::FileUtils::getInstance();
-        if (files.createDirectory(folder)) {
+        if (engine::FileUtils::getInstance().createDirectory(folder)) {
             const std::string path = nextNumberedPath(folder, ".png");
-            ok = files.writeDataToFile(png, path);
+            ok = picture.saveToFile(path);
             if (ok) engine::log("album: saved %s", path.c_str());
         }
     }

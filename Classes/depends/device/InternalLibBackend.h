@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Image.h"
+
 // The device side of ZQVInternalLibManager. A backend answers an album save on a later frame,
 // never inside the call.
 class InternalLibBackend {
@@ -11,8 +13,8 @@ public:
     using SaveAnswer = std::function<void(bool ok)>;
 
     virtual ~InternalLibBackend() = default;
-    // `png` is the picture, encoded; an empty one fails.
-    virtual void saveToAlbum(const std::vector<unsigned char>& png, const std::string& albumName,
+    // An empty picture fails.
+    virtual void saveToAlbum(const engine::Image& picture, const std::string& albumName,
                              SaveAnswer answer) = 0;
     virtual void popAlertDialog(const std::string& text) = 0;
     virtual void sendEmailAndFilePic(const std::string& subject, const std::string& message,
@@ -29,7 +31,7 @@ public:
     static constexpr const char* kDefaultRateUrl =
         "https://play.google.com/store/apps/details?id=com.zentor.makeover";
 
-    void saveToAlbum(const std::vector<unsigned char>& png, const std::string& albumName,
+    void saveToAlbum(const engine::Image& picture, const std::string& albumName,
                      SaveAnswer answer) override;
     void popAlertDialog(const std::string& text) override;
     void sendEmailAndFilePic(const std::string& subject, const std::string& message,
@@ -49,7 +51,7 @@ private:
 class RecordingInternalLib : public InternalLibBackend {
 public:
     struct Save {
-        std::vector<unsigned char> png;
+        engine::Image picture;
         std::string albumName;
     };
     struct Email {
@@ -58,7 +60,7 @@ public:
         std::string filePath;
     };
 
-    void saveToAlbum(const std::vector<unsigned char>& png, const std::string& albumName,
+    void saveToAlbum(const engine::Image& picture, const std::string& albumName,
                      SaveAnswer answer) override;
     void popAlertDialog(const std::string& text) override { _alerts.push_back(text); }
     void sendEmailAndFilePic(const std::string& subject, const std::string& message,

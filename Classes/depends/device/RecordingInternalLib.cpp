@@ -1,8 +1,8 @@
 #include "depends/device/InternalLibBackend.h"
 
-void RecordingInternalLib::saveToAlbum(const std::vector<unsigned char>& png,
-                                       const std::string& albumName, SaveAnswer answer) {
-    _saves.push_back({png, albumName});
+void RecordingInternalLib::saveToAlbum(const engine::Image& picture, const std::string& albumName,
+                                       SaveAnswer answer) {
+    _saves.push_back({picture, albumName});
     _pending.push_back(std::move(answer));
 }
 

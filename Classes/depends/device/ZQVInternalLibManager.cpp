@@ -1,8 +1,6 @@
 #include "depends/device/ZQVInternalLibManager.h"
 
 #include "depends/component/FileUtility.h"
-#include "engine/base/Log.h"
-#include "engine/platform/FileUtils.h"
 
 namespace {
 
@@ -13,17 +11,16 @@ std::unique_ptr<InternalLibBackend>& currentBackend() {
 
 }  // namespace
 
-void ZQVInternalLibManager::saveToAlbum(const std::vector<unsigned char>& png, SaveAnswer answer,
+void ZQVInternalLibManager::saveToAlbum(const engine::Image& picture, SaveAnswer answer,
                                         const std::string& albumName) {
-    getBackend().saveToAlbum(png, albumName, std::move(answer));
+    getBackend().saveToAlbum(picture, albumName, std::move(answer));
 }
 
 void ZQVInternalLibManager::saveToAlbum(const std::string& picturePath, SaveAnswer answer,
                                         const std::string& albumName) {
-    const std::vector<unsigned char> png =
-        engine::FileUtils::getInstance().getDataFromFile(picturePath);
-    if (png.empty()) engine::log("album: cannot read the picture %s", picturePath.c_str());
-    getBackend().saveToAlbum(png, albumName, std::move(answer));
+    // A file that cannot be decoded gives an empty picture (the decoder logs why), which the
+    // device then refuses.
+    getBackend().saveToAlbum(engine::Image::fromFile(picturePath), albumName, std::move(answer));
 }
 
 void ZQVInternalLibManager::popAlertDialog(const std::string& text) {

@@ -13,11 +13,11 @@ class ZQVInternalLibManager {
 public:
     using SaveAnswer = InternalLibBackend::SaveAnswer;
 
-    // Saves an encoded picture into the named album; `answer` gets the outcome on a later
-    // frame.
-    static void saveToAlbum(const std::vector<unsigned char>& png, SaveAnswer answer,
+    // Saves a picture into the named album; `answer` gets the outcome on a later frame (the
+    // picture is copied, so the caller may drop it at once).
+    static void saveToAlbum(const engine::Image& picture, SaveAnswer answer,
                             const std::string& albumName);
-    // Saves the picture file at `picturePath` (a missing file answers false).
+    // Saves the PNG or JPEG file at `picturePath` (one that cannot be read answers false).
     static void saveToAlbum(const std::string& picturePath, SaveAnswer answer,
                             const std::string& albumName);
     static void popAlertDialog(const std::string& text);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/core/Director.h"
 
 namespace {
 
@@ -56,6 +57,15 @@ TEST(Application, OpenUrlLogsAndUsesTheInstalledOpener) {
     EXPECT_EQ(opened, (std::vector<std::string>{"https://example.org/a b;c"}));
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_NE(lines[0].find("https://example.org/privacy"), std::string::npos);
+}
+
+TEST(Application, EndAsksTheDirectorToStop) {
+    engine::Director::getInstance()->reset();
+    TestApplication application;
+    application.end();
+    EXPECT_TRUE(engine::Director::getInstance()->hasEnded());
+    engine::Director::getInstance()->reset();
+    EXPECT_FALSE(engine::Director::getInstance()->hasEnded());
 }
 
 }  // namespace

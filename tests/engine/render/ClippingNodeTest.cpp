@@ -56,12 +56,14 @@ TEST_F(ClippingNodeTest, StencilFollowsTheClippingNodesTransform) {
 
 TEST_F(ClippingNodeTest, AlphaThresholdDecidesWhichStencilPixelsCount) {
     // Left half fully transparent, right half alpha 100 (of 255).
-    const std::string path = writePicture("halves.png", 2, 1, {{255, 255, 255, 0}, {255, 255, 255, 100}});
+    const std::string path =
+        writePicture("halves.png", 2, 1, {{255, 255, 255, 0}, {255, 255, 255, 100}});
     struct Case {
         float threshold;
         bool left, right;
     };
-    const Case cases[] = {{0.0f, false, true}, {0.3f, false, true}, {0.5f, false, false}, {1.0f, true, true}};
+    const Case cases[] = {
+        {0.0f, false, true}, {0.3f, false, true}, {0.5f, false, false}, {1.0f, true, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.threshold);
         engine::Sprite* stencil = engine::Sprite::create(path);
@@ -116,6 +118,44 @@ TEST_F(ClippingNodeTest, TheStencilEntersAndExitsWithTheClippingNode) {
     EXPECT_TRUE(replacement->isRunning());
     clip->onExit();
     EXPECT_FALSE(replacement->isRunning());
+}
+
+class CountingNode : public engine::Node {
+public:
+    static CountingNode* create() {
+        auto* node = new CountingNode();
+        node->init();
+        node->autorelease();
+        return node;
+    }
+    void onEnter() override {
+        ++enters;
+        Node::onEnter();
+    }
+    void onExit() override {
+        ++exits;
+        Node::onExit();
+    }
+    int enters = 0;
+    int exits = 0;
+};
+
+TEST_F(ClippingNodeTest, AStencilThatIsAlsoAChildGetsItsHooksOnceAndDrawsInColour) {
+    CountingNode* stencil = CountingNode::create();
+    stencil->addChild(rectShape(0, 0, 32, 32));
+    ClippingNode* clip = ClippingNode::create();
+    clip->addChild(stencil);
+    clip->setStencil(stencil);
+    LayerColor* paint = LayerColor::create(engine::Color4B(0, 255, 0, 128), 64, 64);
+    clip->addChild(paint);
+    clip->onEnter();
+    clip->onExit();
+    EXPECT_EQ(stencil->enters, 1);
+    EXPECT_EQ(stencil->exits, 1);
+    const Image image = drawToImage(clip);
+    // White shape drawn as a child, half-transparent green over it, nothing outside the shape.
+    EXPECT_TRUE(near(at(image, 16, 16), {127, 255, 127, 191}, 3)) << at(image, 16, 16);
+    EXPECT_TRUE(near(at(image, 48, 48), kBlack)) << at(image, 48, 48);
 }
 
 }  // namespace

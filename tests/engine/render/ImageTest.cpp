@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "RenderTestUtil.h"
+#include "SolidJpeg.h"
 #include "engine/base/Log.h"
 
 using engine::Image;
@@ -78,6 +79,15 @@ TEST(Image, PngRoundTripKeepsPixelsWithOrWithoutAlpha) {
         }
         std::remove(path.c_str());
     }
+}
+
+TEST(Image, DecodesJpegAsRgb) {
+    Image decoded;
+    ASSERT_TRUE(decoded.initWithImageData(kSolidJpeg, sizeof(kSolidJpeg), "test jpeg"));
+    EXPECT_EQ(decoded.getPixelFormat(), PixelFormat::RGB888);
+    EXPECT_EQ(decoded.getWidth(), 8);
+    EXPECT_TRUE(render_test::near(decoded.getPixel(4, 4), {200, 40, 90, 255}, 4))
+        << decoded.getPixel(4, 4);
 }
 
 TEST(Image, ConversionAddsOrDropsAlpha) {

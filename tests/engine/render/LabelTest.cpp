@@ -35,9 +35,11 @@ protected:
 TEST(Utf8, DecodesCodePointsAndReplacesMalformedBytes) {
     EXPECT_EQ(engine::decodeUtf8("A\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80"),
               (std::vector<uint32_t>{'A', 0xE9, 0x20AC, 0x1F600}));
-    EXPECT_EQ(engine::decodeUtf8("a\xFF" "b"), (std::vector<uint32_t>{'a', 0xFFFD, 'b'}));
+    EXPECT_EQ(engine::decodeUtf8("a\xFF"
+                                 "b"),
+              (std::vector<uint32_t>{'a', 0xFFFD, 'b'}));
     EXPECT_EQ(engine::decodeUtf8("\xE2\x82"), (std::vector<uint32_t>{0xFFFD, 0xFFFD}));
-    EXPECT_EQ(engine::decodeUtf8("\xC3(" ), (std::vector<uint32_t>{0xFFFD, '('}));
+    EXPECT_EQ(engine::decodeUtf8("\xC3("), (std::vector<uint32_t>{0xFFFD, '('}));
 }
 
 TEST_F(LabelTest, DrawsTextInItsColourWithinItsContentSize) {
@@ -57,7 +59,8 @@ TEST_F(LabelTest, DrawsTextInItsColourWithinItsContentSize) {
     // Only red ink: green and blue stay dark everywhere.
     int greenest = 0;
     for (int y = 0; y < 64; ++y)
-        for (int x = 0; x < 128; ++x) greenest = std::max<int>(greenest, image.getPixel(x, y).g);
+        for (int x = 0; x < 128; ++x)
+            greenest = std::max<int>(greenest, image.getPixel(x, y).g);
     EXPECT_LT(greenest, 10);
 }
 

@@ -23,17 +23,18 @@ class NodeRenderTest : public ::testing::Test {
 protected:
     void SetUp() override {
         GL_TEST_REQUIRE();
-        renderer = testing_support::GLTestContext::renderer();
+        renderer = testsupport::GLTestContext::renderer();
         renderer->discard();
         renderer->resetStats();
     }
     void TearDown() override {
         engine::setLogSink(nullptr);
         engine::AutoreleasePool::current().clear();
-        if (testing_support::GLTestContext::renderer()) {
+        if (testsupport::GLTestContext::renderer()) {
             engine::TextureCache::getInstance().removeAllTextures();
         }
-        for (const std::string& path : written) std::remove(path.c_str());
+        for (const std::string& path : written)
+            std::remove(path.c_str());
     }
 
     // Draws `node` into a fresh transparent-black render texture and reads it back upright.
@@ -53,7 +54,8 @@ protected:
     }
 
     std::string tempFile(const std::string& name) {
-        const std::string path = ::testing::TempDir() + "render_" + std::to_string(getpid()) + "_" + name;
+        const std::string path =
+            ::testing::TempDir() + "render_" + std::to_string(getpid()) + "_" + name;
         written.push_back(path);
         return path;
     }
@@ -62,8 +64,9 @@ protected:
                              const std::vector<RGBA>& pixels) {
         std::vector<unsigned char> bytes;
         for (const RGBA& p : pixels) {
-            bytes.insert(bytes.end(), {static_cast<unsigned char>(p.r), static_cast<unsigned char>(p.g),
-                                       static_cast<unsigned char>(p.b), static_cast<unsigned char>(p.a)});
+            bytes.insert(bytes.end(),
+                         {static_cast<unsigned char>(p.r), static_cast<unsigned char>(p.g),
+                          static_cast<unsigned char>(p.b), static_cast<unsigned char>(p.a)});
         }
         engine::Image image;
         image.initWithRawData(bytes.data(), bytes.size(), w, h, engine::PixelFormat::RGBA8888);

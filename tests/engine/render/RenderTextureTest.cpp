@@ -89,6 +89,23 @@ TEST_F(RenderTextureTest, RenderTexturesNestInsideAnotherTargetsDrawing) {
     EXPECT_TRUE(near(at(image, 24, 24), kBlue)) << at(image, 24, 24);
 }
 
+TEST_F(RenderTextureTest, CustomCommandsSeeTheTargetTheyDrawInto) {
+    RenderTexture* rt = RenderTexture::create(32, 16);
+    int width = 0, height = 0;
+    float xScale = 0;
+    rt->begin();
+    renderer->addCustom([&] {
+        renderer->getDrawingTargetSize(width, height);
+        xScale = renderer->getDrawingProjection()[0];
+    });
+    rt->end();
+    EXPECT_EQ(width, 32);
+    EXPECT_EQ(height, 16);
+    EXPECT_FLOAT_EQ(xScale, 2.0f / 32);
+    renderer->getDrawingTargetSize(width, height);
+    EXPECT_EQ(width, testsupport::GLTestContext::kWidth) << "the screen outside any target";
+}
+
 TEST_F(RenderTextureTest, SavesPngsWithOrWithoutAlphaRelativeToTheWritableFolder) {
     engine::FileUtils& files = engine::FileUtils::getInstance();
     const std::string previous = files.getWritablePath();
@@ -106,9 +123,10 @@ TEST_F(RenderTextureTest, SavesPngsWithOrWithoutAlphaRelativeToTheWritableFolder
         engine::PixelFormat format;
     };
     const std::string absolute = tempFile("absolute.png");
-    const Case cases[] = {{"relative.png", true, folder + "relative.png", engine::PixelFormat::RGBA8888},
-                          {"opaque.png", false, folder + "opaque.png", engine::PixelFormat::RGB888},
-                          {absolute, true, absolute, engine::PixelFormat::RGBA8888}};
+    const Case cases[] = {
+        {"relative.png", true, folder + "relative.png", engine::PixelFormat::RGBA8888},
+        {"opaque.png", false, folder + "opaque.png", engine::PixelFormat::RGB888},
+        {absolute, true, absolute, engine::PixelFormat::RGBA8888}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(rt->saveToFile(c.name, c.withAlpha));
@@ -117,8 +135,8 @@ TEST_F(RenderTextureTest, SavesPngsWithOrWithoutAlphaRelativeToTheWritableFolder
         EXPECT_EQ(saved.getPixelFormat(), c.format);
         EXPECT_EQ(saved.getWidth(), 8);
         EXPECT_EQ(saved.getHeight(), 4);
-        // The texture holds premultiplied colour: half-transparent red is stored as 128.
-        EXPECT_TRUE(near(saved.getPixel(3, 2), {128, 0, 0, c.withAlpha ? 128 : 255}))
+        // Saved as the texture holds it; without alpha the channel is dropped, not blended.
+        EXPECT_TRUE(near(saved.getPixel(3, 2), {255, 0, 0, c.withAlpha ? 128 : 255}))
             << saved.getPixel(3, 2);
     }
     files.removeDirectory(folder);

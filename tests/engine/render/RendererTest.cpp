@@ -16,7 +16,7 @@ using engine::Renderer;
 using render_test::makeQuad;
 using render_test::near;
 using render_test::RGBA;
-using testing_support::GLTestContext;
+using testsupport::GLTestContext;
 
 namespace {
 
@@ -273,6 +273,20 @@ TEST_F(RendererTest, ScissorsIntersectAndRestore) {
     EXPECT_TRUE(near(at(image, 450, 350), {0, 0, 0, 255}));
     EXPECT_TRUE(near(at(image, 10, 650), {0, 0, 255, 255}));
     EXPECT_TRUE(near(at(image, 630, 650), {0, 0, 255, 255}));
+}
+
+TEST_F(RendererTest, ADisjointScissorKeepsTheOneInForce) {
+    renderer->clear(0, 0, 0, 1);
+    renderer->pushScissor(100, 100, 100, 100);
+    renderer->pushScissor(300, 300, 100, 100);  // does not meet the first
+    quad(0, 0, W, H, {255, 0, 0, 255});
+    renderer->popScissor();
+    renderer->popScissor();
+    renderer->render();
+    const Image image = screen();
+    EXPECT_TRUE(near(at(image, 150, 150), {255, 0, 0, 255})) << at(image, 150, 150);
+    EXPECT_TRUE(near(at(image, 350, 350), {0, 0, 0, 255})) << at(image, 350, 350);
+    EXPECT_TRUE(near(at(image, 50, 50), {0, 0, 0, 255}));
 }
 
 TEST_F(RendererTest, StencilClipsToTheShapeNestedClipsToTheIntersection) {

@@ -19,7 +19,9 @@ namespace {
 class SpriteTest : public NodeRenderTest {
 protected:
     // A 2x2 picture: red, green on the top row; blue, white below.
-    std::string quadrants() { return writePicture("quadrants.png", 2, 2, {kRed, kGreen, kBlue, kWhite}); }
+    std::string quadrants() {
+        return writePicture("quadrants.png", 2, 2, {kRed, kGreen, kBlue, kWhite});
+    }
 
     // The sprite scaled to fill a 64x64 target, crisp texels.
     Sprite* filling(Sprite* sprite) {
@@ -43,7 +45,8 @@ TEST_F(SpriteTest, DrawsThePictureUprightAndFlips) {
         {true, true, kWhite, kBlue, kGreen, kRed},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string("flipX ") + (c.flipX ? "on" : "off") + ", flipY " + (c.flipY ? "on" : "off"));
+        SCOPED_TRACE(std::string("flipX ") + (c.flipX ? "on" : "off") + ", flipY " +
+                     (c.flipY ? "on" : "off"));
         Sprite* sprite = Sprite::create(path);
         ASSERT_NE(sprite, nullptr);
         EXPECT_EQ(sprite->getContentSize(), Size(2, 2));
@@ -80,8 +83,8 @@ TEST_F(SpriteTest, FramesSetLaterAndTrimmedFramesKeepTheirUntrimmedBox) {
     engine::Texture2D* texture = engine::TextureCache::getInstance().addImage(path);
     ASSERT_NE(texture, nullptr);
     // The green texel, trimmed out of a 4x4 picture whose centre it sits right of and above.
-    SpriteFrame* frame = SpriteFrame::createWithTexture(texture, Rect(1, 0, 1, 1), false,
-                                                        Vec2(1, 1), Size(4, 4));
+    SpriteFrame* frame =
+        SpriteFrame::createWithTexture(texture, Rect(1, 0, 1, 1), false, Vec2(1, 1), Size(4, 4));
     Sprite* sprite = Sprite::create();
     ASSERT_NE(sprite, nullptr);
     EXPECT_EQ(sprite->getTexture(), nullptr);
@@ -102,14 +105,30 @@ TEST_F(SpriteTest, FramesSetLaterAndTrimmedFramesKeepTheirUntrimmedBox) {
     EXPECT_EQ(described->getOriginalSize(), Size(4, 4));
 }
 
+TEST_F(SpriteTest, SettingATextureShowsAllOfItAgain) {
+    const std::string path = quadrants();
+    Sprite* sprite = Sprite::create(path, Rect(1, 1, 1, 1));
+    ASSERT_NE(sprite, nullptr);
+    engine::Texture2D* texture = sprite->getTexture();
+    SpriteFrame* trimmed =
+        SpriteFrame::createWithTexture(texture, Rect(0, 0, 1, 1), false, Vec2(3, 3), Size(8, 8));
+    sprite->setSpriteFrame(trimmed);
+    sprite->setTexture(texture);
+    EXPECT_EQ(sprite->getTextureRect(), Rect(0, 0, 2, 2));
+    EXPECT_EQ(sprite->getContentSize(), Size(2, 2));
+    const Image image = drawToImage(filling(sprite));
+    EXPECT_TRUE(near(at(image, 10, 54), kRed)) << "no offset left from the trimmed frame";
+    EXPECT_TRUE(near(at(image, 54, 10), kWhite));
+}
+
 TEST_F(SpriteTest, RotatedFramesShowUpright) {
     // The 2x1 picture [red green] stored turned clockwise: a 1x2 column, red on top.
     const std::string path = writePicture("rotated.png", 1, 2, {kRed, kGreen});
     engine::Texture2D* texture = engine::TextureCache::getInstance().addImage(path);
     ASSERT_NE(texture, nullptr);
     texture->setAliasTexParameters();
-    SpriteFrame* frame = SpriteFrame::createWithTexture(texture, Rect(0, 0, 2, 1), true, Vec2(),
-                                                        Size(2, 1));
+    SpriteFrame* frame =
+        SpriteFrame::createWithTexture(texture, Rect(0, 0, 2, 1), true, Vec2(), Size(2, 1));
     Sprite* sprite = Sprite::createWithSpriteFrame(frame);
     ASSERT_NE(sprite, nullptr);
     EXPECT_EQ(sprite->getContentSize(), Size(2, 1));
@@ -127,15 +146,17 @@ TEST_F(SpriteTest, ColourAndOpacityTintPremultipliedAndStraightTextures) {
         bool premultiplied;
         RGBA expected;  // over opaque black
     };
+    // The straight blend (SRC_ALPHA, ONE_MINUS_SRC_ALPHA) scales the alpha channel too.
     for (const Case& c : {Case{"premultiplied", true, {128, 0, 128, 255}},
-                          Case{"straight", false, {128, 0, 128, 255}}}) {
+                          Case{"straight", false, {128, 0, 128, 191}}}) {
         SCOPED_TRACE(c.name);
         engine::Texture2D* texture =
             engine::Texture2D::createWithImage(Image::fromFile(path), c.premultiplied);
         ASSERT_NE(texture, nullptr);
         Sprite* sprite = Sprite::createWithTexture(texture);
-        EXPECT_EQ(sprite->getBlendFunc(), c.premultiplied ? engine::BlendFunc::ALPHA_PREMULTIPLIED
-                                                          : engine::BlendFunc::ALPHA_NON_PREMULTIPLIED);
+        EXPECT_EQ(sprite->getBlendFunc(), c.premultiplied
+                                              ? engine::BlendFunc::ALPHA_PREMULTIPLIED
+                                              : engine::BlendFunc::ALPHA_NON_PREMULTIPLIED);
         sprite->setColor(engine::Color3B(255, 0, 255));
         sprite->setOpacity(128);
         sprite->setPosition(32, 32);

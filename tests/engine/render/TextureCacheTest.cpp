@@ -34,8 +34,7 @@ protected:
         dir = ::testing::TempDir() + "texcache_" + std::to_string(getpid()) + "_";
     }
     void TearDown() override {
-        if (testing_support::GLTestContext::renderer())
-            TextureCache::getInstance().removeAllTextures();
+        if (testsupport::GLTestContext::renderer()) TextureCache::getInstance().removeAllTextures();
         for (const std::string& path : written)
             std::remove(path.c_str());
     }
