@@ -10,6 +10,7 @@
 #include "../render/NodeRenderFixture.h"
 #include "SkeletonTestData.h"
 #include "engine/core/Director.h"
+#include "engine/core/Layer.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Texture2D.h"
 #include "engine/skeleton/AtlasTextures.h"
@@ -120,6 +121,34 @@ TEST_F(SkeletonNodeTest, DrawsRegionsAndMeshesWithSlotColourAndNodeOpacity) {
     node->setColor(engine::Color3B(0, 0, 255));
     image = drawToImage(node);
     EXPECT_TRUE(near(at(image, 20, 50), kBlack)) << at(image, 20, 50);
+}
+
+TEST_F(SkeletonNodeTest, SlotBlendModesMixWithWhatIsBehind) {
+    // The body (green tinted to half) over mid grey.
+    const struct {
+        const char* blend;
+        RGBA expected;
+    } cases[] = {
+        {"normal", {0, 128, 0, 255}},
+        {"additive", {128, 255, 128, 255}},
+        {"multiply", {0, 64, 0, 255}},
+        {"screen", {128, 191, 128, 255}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.blend);
+        std::string json = skeleton_test::skeletonJson(skeleton_test::kSkinsAsMap);
+        json.replace(json.find("\"additive\""), 10, std::string("\"") + c.blend + "\"");
+        write("blend.json", json);
+        SkeletonAnimation* node =
+            SkeletonAnimation::createWithJsonFile(path("blend.json"), path("test.atlas"), 2);
+        ASSERT_TRUE(node);
+        engine::spine::pageTexture(*node->getAtlas()->getFirstPage())->setAliasTexParameters();
+        engine::Node* stage = engine::Node::create();
+        stage->addChild(engine::LayerColor::create(engine::Color4B(128, 128, 128, 255), 64, 64));
+        stage->addChild(node);
+        const engine::Image image = drawToImage(stage);
+        EXPECT_TRUE(near(at(image, 20, 40), c.expected, 3)) << at(image, 20, 40);
+    }
 }
 
 TEST_F(SkeletonNodeTest, PicturesOnPagesMadeAtRunTimeShowUpright) {
