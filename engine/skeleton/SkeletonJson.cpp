@@ -220,11 +220,11 @@ private:
         size_t i = 0;
         for (int vertex = 0; vertex < vertexCount; ++vertex) {
             if (i >= values.size()) return false;
-            const int bones = static_cast<int>(values[i++]);
+            const int bones = clampedInt(values[i++], 0, 1 << 16);
             attachment.bones.push_back(bones);
             for (int b = 0; b < bones; ++b) {
                 if (i + 4 > values.size()) return false;
-                const int boneIndex = static_cast<int>(values[i]);
+                const int boneIndex = clampedInt(values[i], -1, 1 << 16);
                 if (boneIndex < 0 || boneIndex >= static_cast<int>(_data->bones.size())) {
                     return false;
                 }
@@ -269,7 +269,7 @@ private:
             engine::log("Skeleton: mesh %s has malformed vertices", name.c_str());
             return nullptr;
         }
-        mesh->hullLength = static_cast<int>(number(map, "hull", 0)) * 2;
+        mesh->hullLength = clampedInt(number(map, "hull", 0), 0, vertexCount) * 2;
         mesh->width = number(map, "width", 0) * _scale;
         mesh->height = number(map, "height", 0) * _scale;
         mesh->color = parseColor(text(map, "color", "ffffffff"));
@@ -317,8 +317,8 @@ private:
         auto box = std::make_shared<BoundingBoxAttachment>(name);
         const std::vector<float> values = floats(map, "vertices");
         // Files before 3.4 have no vertexCount and only plain x, y pairs.
-        const int vertexCount =
-            static_cast<int>(number(map, "vertexCount", static_cast<float>(values.size() / 2)));
+        const int vertexCount = clampedInt(
+            number(map, "vertexCount", static_cast<float>(values.size() / 2)), 0, 1 << 16);
         const bool weighted = static_cast<int>(values.size()) > vertexCount * 2;
         if (!readVertices(map, *box, vertexCount, weighted)) {
             engine::log("Skeleton: bounding box %s has malformed vertices", name.c_str());

@@ -170,7 +170,8 @@ private:
                     for (const auto& k : keys) {
                         std::vector<float> offsets(length, 0.0f);
                         const std::vector<float> values = floats(k, "vertices");
-                        const size_t start = static_cast<size_t>(number(k, "offset", 0));
+                        const size_t start =
+                            static_cast<size_t>(clampedInt(number(k, "offset", 0), 0, 1 << 20));
                         for (size_t i = 0; i < values.size() && start + i < length; ++i) {
                             offsets[start + i] = values[i] * _scale;
                         }
@@ -191,7 +192,7 @@ private:
         int original = 0;
         for (const auto& offset : offsets) {
             const int slot = _data.findSlotIndex(text(offset, "slot"));
-            const int shift = static_cast<int>(number(offset, "offset", 0));
+            const int shift = clampedInt(number(offset, "offset", 0), -(1 << 20), 1 << 20);
             if (slot < original) return {};
             while (original != slot)
                 unchanged.push_back(original++);

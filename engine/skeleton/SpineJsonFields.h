@@ -25,6 +25,13 @@ inline float number(const Json& object, const char* key, float fallback) {
     return it != object.end() && it->is_number() ? it->get<float>() : fallback;
 }
 
+// A whole number in [low, high]; values outside are clamped (and never overflow a cast).
+inline int clampedInt(float value, int low, int high) {
+    if (!(value >= static_cast<float>(low))) return low;
+    if (value >= static_cast<float>(high)) return high;
+    return static_cast<int>(value);
+}
+
 inline std::string text(const Json& object, const char* key, const std::string& fallback = "") {
     const auto it = object.find(key);
     return it != object.end() && it->is_string() ? it->get<std::string>() : fallback;
