@@ -68,7 +68,12 @@ TEST_F(SkeletonNodeTest, LoadsFromJsonAndAtlasAtAScale) {
     EXPECT_EQ(node->findSlot("nope"), nullptr);
     EXPECT_EQ(node->findBone("nope"), nullptr);
     EXPECT_FLOAT_EQ(node->findBone("torso")->getData().x, 20);
-    EXPECT_EQ(node->getContentSize(), engine::Size(200, 400));
+    EXPECT_FLOAT_EQ(node->getSkeletonData()->width, 200);
+    // The body's corners (x 4..36, y 32..48) and the face mesh (x 18..22, y 48..52).
+    const engine::Rect bounds = node->getSkeletonBounds();
+    EXPECT_NEAR(bounds.getMinX(), 4, 1e-3);
+    EXPECT_NEAR(bounds.getMaxY(), 52, 1e-3);
+    EXPECT_NEAR(bounds.getMaxX(), 36, 1e-3);
     auto* texture = engine::spine::pageTexture(*node->getAtlas()->getFirstPage());
     ASSERT_TRUE(texture);
     EXPECT_EQ(texture->getPixelsWide(), 64);
