@@ -299,10 +299,23 @@ void Renderer::render() {
             _frames.size() - 1);
         _frames.resize(1);
     }
+    // The frame drawn last time comes back empty but with its memory, so a steady scene
+    // allocates nothing per frame.
     Frame drawn = std::move(_frames.front());
-    _frames.front() = Frame();
+    _frames.front() = std::move(_recycled);
+    resetFrame(_frames.front());
     drawn.target = _screen;
     drawFrame(drawn);
+    _recycled = std::move(drawn);
+}
+
+void Renderer::resetFrame(Frame& f) {
+    f.groups.resize(1);
+    f.groups[0].clear();
+    f.openGroups.assign(1, 0);
+    f.vertices.clear();
+    f.indices.clear();
+    f.customs.clear();
 }
 
 void Renderer::discard() {

@@ -153,6 +153,7 @@ private:
     };
 
     Frame& frame() { return _frames.back(); }
+    static void resetFrame(Frame& frame);
     std::vector<Command>& currentGroup();
     DrawState stateFor(GLuint texture, const BlendFunc& blend) const;
     // `quads` > 0: the vertices are that many quads and `indices` is unused.
@@ -182,6 +183,7 @@ private:
     GLuint _indexBuffer = 0;
     Target _screen;
     std::deque<Frame> _frames{1};
+    Frame _recycled;
     std::vector<float> _alphaTests;  // thresholds of the stencil shapes being submitted
 
     // While drawing:
