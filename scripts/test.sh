@@ -11,3 +11,6 @@ jobs="$(nproc)"
 "$root/scripts/bootstrap.sh" "$root/build-sanitize" -DMAKEOVER_SANITIZE=ON \
     -DMAKEOVER_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
 (cd "$root/build-sanitize" && ctest --output-on-failure -j "$jobs")
+
+# The file readers under libFuzzer for a short while (clang build).
+"$root/scripts/fuzz.sh"

@@ -1,6 +1,4 @@
-// libFuzzer target for the layout file parser. Built only by the separate clang fuzzing build:
-//   clang++ -std=c++17 -fsanitize=fuzzer,address -I. tests/fuzz/layout_reader_fuzz.cpp \
-//       engine/ui/LayoutParser.cpp engine/ui/LayoutNames.cpp engine/base/Log.cpp
+// libFuzzer target for the layout file parser. Built by scripts/fuzz.sh only.
 #include <cstddef>
 #include <cstdint>
 #include <string>
