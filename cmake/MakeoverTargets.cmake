@@ -34,6 +34,12 @@ function(makeover_test_suite name dir)
         "MAKEOVER_WRITABLE_ROOT=${CMAKE_BINARY_DIR}/test-writable"
         "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp"
         "ASAN_OPTIONS=detect_leaks=1")
+    if(MAKEOVER_SANITIZE)
+        # Mesa's software rasteriser runs worker threads that LeakSanitizer's end-of-process
+        # scan sometimes trips over (it stops every thread); drawing on the test's own thread
+        # keeps the scan reliable.
+        list(APPEND environment "LP_NUM_THREADS=0")
+    endif()
     set(environment_script ${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake)
     file(WRITE ${environment_script}
         "if(DEFINED ${name}_TESTS)\n"
