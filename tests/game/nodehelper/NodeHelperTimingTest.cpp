@@ -11,7 +11,7 @@
 namespace nodehelper_test {
 namespace {
 
-class DelayedCallTest : public NodeHelperTest {
+class NodeHelperDelay : public NodeHelperTest {
 protected:
     std::function<void()> counter() {
         return [this] { ++calls; };
@@ -19,7 +19,7 @@ protected:
     int calls = 0;
 };
 
-TEST_F(DelayedCallTest, ANodesCallRunsOnceAfterTheDelay) {
+TEST_F(NodeHelperDelay, ANodesCallRunsOnceAfterTheDelay) {
     engine::Node* node = engine::Node::create();
     scene->addChild(node);
     NodeHelper::getInstance()->delayInvoked(0.5f, counter(), node);
@@ -32,7 +32,7 @@ TEST_F(DelayedCallTest, ANodesCallRunsOnceAfterTheDelay) {
     EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
 }
 
-TEST_F(DelayedCallTest, ANodeRemovedBeforeTheDelayEndsNeverCalls) {
+TEST_F(NodeHelperDelay, ANodeRemovedBeforeTheDelayEndsNeverCalls) {
     const struct {
         const char* name;
         std::function<void(engine::Node*)> end;
@@ -53,7 +53,7 @@ TEST_F(DelayedCallTest, ANodeRemovedBeforeTheDelayEndsNeverCalls) {
     }
 }
 
-TEST_F(DelayedCallTest, ACallWithoutANodeSurvivesTheSceneThatAskedForIt) {
+TEST_F(NodeHelperDelay, ACallWithoutANodeSurvivesTheSceneThatAskedForIt) {
     NodeHelper::getInstance()->delayInvoked(1.0f, counter(), nullptr);
     engine::Director::getInstance()->replaceScene(engine::Scene::create());
     time.stepSeconds(0.5);
@@ -65,7 +65,7 @@ TEST_F(DelayedCallTest, ACallWithoutANodeSurvivesTheSceneThatAskedForIt) {
     EXPECT_EQ(calls, 1);
 }
 
-TEST_F(DelayedCallTest, CallsWithTheSameDelayEachRunOnceUnderTheirOwnKeys) {
+TEST_F(NodeHelperDelay, CallsWithTheSameDelayEachRunOnceUnderTheirOwnKeys) {
     const std::string first = NodeHelper::getInstance()->delayInvoked(0.2f, counter(), nullptr);
     const std::string second = NodeHelper::getInstance()->delayInvoked(0.2f, counter(), nullptr);
     EXPECT_NE(first, second);
@@ -73,7 +73,7 @@ TEST_F(DelayedCallTest, CallsWithTheSameDelayEachRunOnceUnderTheirOwnKeys) {
     EXPECT_EQ(calls, 2);
 }
 
-TEST_F(DelayedCallTest, KeysAreUpperCaseLettersInEightFourFourFourTwelveGroups) {
+TEST_F(NodeHelperDelay, KeysAreUpperCaseLettersInEightFourFourFourTwelveGroups) {
     std::set<std::string> keys;
     for (int i = 0; i < 50; ++i) {
         const std::string key = NodeHelper::getInstance()->delayInvoked(0.1f, counter(), nullptr);
@@ -137,7 +137,7 @@ TEST(NodeHelperRandom, RangesAtTheEndsOfIntStayInRange) {
     }
 }
 
-TEST_F(DelayedCallTest, AReversedRangeIsReportedAndGivesTheMinimum) {
+TEST_F(NodeHelperDelay, AReversedRangeIsReportedAndGivesTheMinimum) {
     EXPECT_EQ(NodeHelper::getInstance()->randomI(3, 2), 3);
     EXPECT_EQ(countLog(NodeHelper::kBadRangeMessage), 1);
     EXPECT_EQ(countLog("最小值大于最大值错误"), 1);

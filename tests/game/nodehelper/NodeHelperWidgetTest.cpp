@@ -29,7 +29,7 @@ TEST(NodeHelperColourLayer, CreatedCentredOnTheRectOriginWithTheRectSize) {
     EXPECT_EQ(layer->getBoundingBox(), engine::Rect(-70, -10, 200, 100));
 }
 
-class WidgetWiringTest : public NodeHelperTest {
+class NodeHelperWidgets : public NodeHelperTest {
 protected:
     // Buttons are 40x40 squares placed on a column each, so a tap reaches exactly one.
     template <typename T>
@@ -54,7 +54,7 @@ protected:
     std::vector<std::string> ended;
 };
 
-TEST_F(WidgetWiringTest, FindViewByNameWiresTheWidgetItFinds) {
+TEST_F(NodeHelperWidgets, FindViewByNameWiresTheWidgetItFinds) {
     engine::ui::Layout* panel = addWidget<engine::ui::Layout>(scene, "panel", 0);
     panel->setContentSize(engine::Size(0, 0));
     engine::ui::Button* ok = addWidget<engine::ui::Button>(panel, "ok", 1);
@@ -64,7 +64,7 @@ TEST_F(WidgetWiringTest, FindViewByNameWiresTheWidgetItFinds) {
     EXPECT_EQ(ended, (std::vector<std::string>{"ok"}));
 }
 
-TEST_F(WidgetWiringTest, APlainNodeOfThatNameIsNotAWidgetAndWiresNothing) {
+TEST_F(NodeHelperWidgets, APlainNodeOfThatNameIsNotAWidgetAndWiresNothing) {
     engine::Node* plain = engine::Node::create();
     plain->setName("plain");
     scene->addChild(plain);
@@ -73,7 +73,7 @@ TEST_F(WidgetWiringTest, APlainNodeOfThatNameIsNotAWidgetAndWiresNothing) {
     EXPECT_EQ(NodeHelper::getInstance()->findViewByName(nullptr, "plain", recorder()), nullptr);
 }
 
-TEST_F(WidgetWiringTest, AnEmptyCallbackOnlyLooksTheWidgetUp) {
+TEST_F(NodeHelperWidgets, AnEmptyCallbackOnlyLooksTheWidgetUp) {
     engine::ui::Button* ok = addWidget<engine::ui::Button>(scene, "ok", 1);
     ok->addTouchEventListener(recorder());
     EXPECT_EQ(NodeHelper::getInstance()->findViewByName(scene, "ok", nullptr), ok);
@@ -81,7 +81,7 @@ TEST_F(WidgetWiringTest, AnEmptyCallbackOnlyLooksTheWidgetUp) {
     EXPECT_EQ(ended, (std::vector<std::string>{"ok"})) << "the callback it had is kept";
 }
 
-TEST_F(WidgetWiringTest, TheTypedFormGivesCheckBoxesOnly) {
+TEST_F(NodeHelperWidgets, TheTypedFormGivesCheckBoxesOnly) {
     engine::ui::CheckBox* box = addWidget<engine::ui::CheckBox>(scene, "box", 1);
     addWidget<engine::ui::Button>(scene, "button", 2);
     NodeHelper* helper = NodeHelper::getInstance();
@@ -92,7 +92,7 @@ TEST_F(WidgetWiringTest, TheTypedFormGivesCheckBoxesOnly) {
     EXPECT_EQ(ended, (std::vector<std::string>{"box"})) << "a widget of another type is not wired";
 }
 
-TEST_F(WidgetWiringTest, ButtonsEventReachesNestedButtonsButNotButtonsInsideButtons) {
+TEST_F(NodeHelperWidgets, ButtonsEventReachesNestedButtonsButNotButtonsInsideButtons) {
     // scene > top(button) > inner(button, outside top's square)
     //       > panel > deep panel > deep(button)
     //       > plain node > loose(button)
@@ -115,7 +115,7 @@ TEST_F(WidgetWiringTest, ButtonsEventReachesNestedButtonsButNotButtonsInsideButt
     NodeHelper::getInstance()->setButtonsEvent(nullptr, recorder());
 }
 
-class MarginTest : public ::testing::Test {
+class NodeHelperMargin : public ::testing::Test {
 protected:
     void SetUp() override {
         widget = Widget::create();
@@ -128,7 +128,7 @@ protected:
     engine::ui::LayoutParameter* parameter = nullptr;
 };
 
-TEST_F(MarginTest, EachSideAtMinus32768KeepsItsMargin) {
+TEST_F(NodeHelperMargin, EachSideAtMinus32768KeepsItsMargin) {
     constexpr float keep = NodeHelper::kKeepMargin;
     const struct {
         float left, top, right, bottom;
@@ -148,7 +148,7 @@ TEST_F(MarginTest, EachSideAtMinus32768KeepsItsMargin) {
     EXPECT_EQ(widget->getPosition(), engine::Vec2(7, 9)) << "no new layout is asked for";
 }
 
-TEST_F(MarginTest, AWidgetWithoutALayoutParameterIsLeftAlone) {
+TEST_F(NodeHelperMargin, AWidgetWithoutALayoutParameterIsLeftAlone) {
     Widget* bare = Widget::create();
     bare->setLayoutParameter(nullptr);
     NodeHelper::getInstance()->widgetMarginTo(bare, 1, 1, 1, 1);
