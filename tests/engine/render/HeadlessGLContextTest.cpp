@@ -4,6 +4,7 @@
 
 #include "NodeRenderFixture.h"
 #include "engine/core/Layer.h"
+#include "engine/render/Texture2D.h"
 
 using namespace render_test;
 
@@ -18,9 +19,14 @@ TEST_F(HeadlessGLContextTest, BadSizeGivesNullAndALogLine) {
 }
 
 TEST_F(HeadlessGLContextTest, ASecondContextComesAndGoesWithoutEndingTheFirst) {
+    const unsigned char white[4] = {255, 255, 255, 255};
+    engine::Image pixel;
+    pixel.initWithRawData(white, 4, 1, 1, engine::PixelFormat::RGBA8888);
+    engine::RefPtr<engine::Texture2D> texture = engine::Texture2D::createWithImage(pixel);
     {
         auto second = host::HeadlessGLContext::create(16, 8);
         ASSERT_NE(second, nullptr);
+        EXPECT_EQ(glIsTexture(texture->getName()), GL_TRUE) << "textures are shared";
         EXPECT_EQ(second->width(), 16);
         glBindFramebuffer(GL_FRAMEBUFFER, second->framebuffer());
         glClearColor(0, 0, 1, 1);
