@@ -41,7 +41,7 @@ class PopDialogTest : public FrameworkStage {
 protected:
     void SetUp() override {
         FrameworkStage::SetUp();
-        if (!testing_support::GLTestContext::renderer()) GTEST_SKIP() << "no headless GL";
+        if (!testsupport::GLTestContext::renderer()) GTEST_SKIP() << "no headless GL";
         _screen = ScreenBelow::create();
         runWith(_screen);
         _origin = Node::create();
@@ -180,6 +180,16 @@ TEST_F(PopDialogTest, GrowsOutOfTheOriginNode) {
     EXPECT_NEAR(end.y, CMVisibleRect::getDesignCenter().y, 0.5f);
     EXPECT_NEAR(box->getScaleX(), 1.0f, 0.001f);
     EXPECT_NEAR(box->getScaleY(), 1.0f, 0.001f);
+}
+
+TEST_F(PopDialogTest, AScreenAsTheOriginGrowsItFromTheMiddleOfTheScreen) {
+    PopDialog* dialog = ask("?", _screen);
+    Node* box = StudioLayer::findNodeByName(dialog->getRootNode(), "bg");
+    ASSERT_NE(box, nullptr);
+    const Vec2 start = box->convertToWorldSpaceAR(Vec2(0, 0));
+    const Rect visible = CMVisibleRect::getVisibleRect();
+    EXPECT_NEAR(start.x, visible.getMidX(), 0.5f);
+    EXPECT_NEAR(start.y, visible.getMidY(), 0.5f);
 }
 
 TEST_F(PopDialogTest, WithoutAnOriginItGrowsInPlace) {
