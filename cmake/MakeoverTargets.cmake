@@ -35,10 +35,10 @@ function(makeover_test_suite name dir)
         "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp"
         "ASAN_OPTIONS=detect_leaks=1")
     if(MAKEOVER_SANITIZE)
-        # Mesa's software rasteriser runs worker threads that LeakSanitizer's end-of-process
-        # scan sometimes trips over (it stops every thread); drawing on the test's own thread
-        # keeps the scan reliable.
-        list(APPEND environment "LP_NUM_THREADS=0")
+        # Mesa's rasteriser and shader-cache threads come and go while LeakSanitizer's
+        # end-of-process scan stops every thread, which crashes the scan now and then under
+        # load. Without them Mesa works on the test's own thread.
+        list(APPEND environment "LP_NUM_THREADS=0" "MESA_SHADER_CACHE_DISABLE=true")
     endif()
     set(environment_script ${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake)
     file(WRITE ${environment_script}
