@@ -19,7 +19,14 @@ class Armature;
 // Small services many scenes share. No state of its own beyond the delayed-call counter.
 class UtilSet : public engine::Ref {
 public:
-    // node, phase: 0 began, 1 moved, 2 ended, 3 cancelled.
+    // The phases a node touch callback gets.
+    enum NodeTouchPhase {
+        kNodeTouchBegan = 0,
+        kNodeTouchMoved = 1,
+        kNodeTouchEnded = 2,
+        kNodeTouchCancelled = 3,
+    };
+    // The node and the phase (a NodeTouchPhase).
     using NodeTouchCallback = std::function<void(engine::Node*, int)>;
     using WidgetTouchCallback = engine::ui::Widget::TouchCallback;
 
