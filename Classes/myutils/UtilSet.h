@@ -43,8 +43,9 @@ public:
     void addNodeEvent(engine::Node* node, engine::EventDispatcher* dispatcher,
                       const NodeTouchCallback& callback);
 
-    // Renders the nodes centred into a new render texture of `size`, scaled so the visible
-    // area fits, and puts each node's geometry back. The texture is filled on return.
+    // Renders the nodes centred into a new render texture of `size`, each scaled by the larger
+    // of the texture-to-visible-area ratios of the two axes, then puts each node's geometry
+    // back. The texture is filled on return; nothing holds it beyond the frame.
     engine::RenderTexture* captureScreen(const std::vector<engine::Node*>& nodes,
                                          const engine::Size& size);
     // As captureScreen, centred at the texture's centre plus `offset`, into an RGBA8888
