@@ -99,8 +99,8 @@ void Director::popToRootScene() {
 }
 
 void Director::end() {
+    // Never at once: end() often comes from a callback of a node that the purge frees.
     _purgePending = true;
-    if (!_inFrame) purge();
 }
 
 void Director::pause() {
@@ -203,14 +203,13 @@ float Director::nextDeltaTime() {
 
 void Director::mainLoop() {
     if (_purgePending) {
-        purge();
+        purge(true);
         return;
     }
     if (_ended || !_animating) {
         AutoreleasePool::current().clear();
         return;
     }
-    _inFrame = true;
     _deltaTime = nextDeltaTime();
     if (!_paused) {
         _scheduler->update(_deltaTime);
@@ -219,14 +218,13 @@ void Director::mainLoop() {
     if (_nextScene && !_purgePending) setNextScene();
     drawScene();
     ++_totalFrames;
-    _inFrame = false;
     AutoreleasePool::current().clear();
-    if (_purgePending) purge();
+    if (_purgePending) purge(true);
 }
 
-void Director::purge() {
+void Director::purge(bool cancelTouches) {
     _purgePending = false;
-    if (_view) _view->cancelAllTouches();
+    if (_view && cancelTouches) _view->cancelAllTouches();
     if (_runningScene) {
         _runningScene->onExitTransitionDidStart();
         _runningScene->onExit();
@@ -251,8 +249,8 @@ void Director::purge() {
 }
 
 void Director::reset() {
-    _inFrame = false;
-    purge();
+    // Fingers still down are dropped silently: what listened may be gone already.
+    purge(false);
     _scheduler->setTimeScale(1.0f);
     setOpenGLView(nullptr);
     _renderer = nullptr;

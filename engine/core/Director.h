@@ -28,9 +28,13 @@ public:
     // Popping the last scene ends the game loop.
     void popScene();
     void popToRootScene();
-    // Stops the game loop at the end of the frame (or at the next mainLoop).
+    // Stops the game loop. The teardown (scenes exit and are released; schedules, actions
+    // and listeners go) happens at the end of the frame, or in the next mainLoop when called
+    // between frames, never inside the call: end() often comes from a callback of a node the
+    // teardown frees.
     void end();
-    bool hasEnded() const { return _ended; }
+    // True from the end() call on (hosts leave their loop); mainLoop then only tears down.
+    bool hasEnded() const { return _ended || _purgePending; }
 
     // While paused, schedules and actions stand still; drawing and events go on.
     void pause();
@@ -84,7 +88,7 @@ private:
 
     void setNextScene();
     void drawScene();
-    void purge();
+    void purge(bool cancelTouches);
     float nextDeltaTime();
 
     std::unique_ptr<Scheduler> _scheduler;
@@ -102,7 +106,6 @@ private:
     bool _animating = true;
     bool _ended = false;
     bool _purgePending = false;
-    bool _inFrame = false;
     bool _displayStats = false;
     bool _useIntervalForNextDelta = true;
     double _animationInterval = 1.0 / 60.0;

@@ -129,6 +129,19 @@ TEST_F(SceneLifecycle, PoppingTheLastSceneEndsTheLoop) {
     EXPECT_EQ(log.lines.back(), "4 A destroyed");
 }
 
+TEST_F(SceneLifecycle, EndBetweenFramesWaitsForTheNextFrame) {
+    director->runWithScene(HookScene::create(&log, "A"));
+    director->end();
+    EXPECT_TRUE(director->hasEnded());
+    EXPECT_EQ(director->getRunningScene()->getName(), "A");  // torn down in the next frame
+    frames(1);
+    EXPECT_TRUE(director->hasEnded());
+    EXPECT_EQ(log.lines.back(), "1 A destroyed");
+    const unsigned framesRun = director->getTotalFrames();
+    frames(2);
+    EXPECT_EQ(director->getTotalFrames(), framesRun);
+}
+
 TEST_F(SceneLifecycle, FadeChangesScenesAtTheMiddleAndFinishesAtTheEnd) {
     director->runWithScene(HookScene::create(&log, "A"));
     engine::Node* outChild = engine::Node::create();
