@@ -164,7 +164,8 @@ void Renderer::addGeometry(const Vertex* vertices, size_t vertexCount, const uin
     command.quads = quads;
     command.state = stateFor(texture, blend);
     f.vertices.insert(f.vertices.end(), vertices, vertices + vertexCount);
-    f.indices.insert(f.indices.end(), indices, indices + indexCount);
+    // Quads keep no indices: their pattern is made while batching.
+    if (quads == 0) f.indices.insert(f.indices.end(), indices, indices + indexCount);
     currentGroup().push_back(command);
 }
 
@@ -177,14 +178,9 @@ void Renderer::addQuads(const Quad* quads, size_t count, GLuint texture, const B
         addQuads(quads + half, count - half, texture, blend, globalZ);
         return;
     }
-    std::vector<uint16_t> indices(count * 6);
-    for (size_t q = 0; q < count; ++q) {
-        for (int i = 0; i < 6; ++i)
-            indices[q * 6 + i] = static_cast<uint16_t>(q * 4 + kQuadIndices[i]);
-    }
     static_assert(sizeof(Quad) == 4 * sizeof(Vertex), "a quad is four packed vertices");
-    addGeometry(&quads->bl, count * 4, indices.data(), indices.size(), static_cast<uint32_t>(count),
-                texture, blend, globalZ);
+    addGeometry(&quads->bl, count * 4, nullptr, count * 6, static_cast<uint32_t>(count), texture,
+                blend, globalZ);
 }
 
 void Renderer::addTriangles(const Vertex* vertices, size_t vertexCount, const uint16_t* indices,
@@ -303,10 +299,23 @@ void Renderer::render() {
             _frames.size() - 1);
         _frames.resize(1);
     }
+    // The frame drawn last time comes back empty but with its memory, so a steady scene
+    // allocates nothing per frame.
     Frame drawn = std::move(_frames.front());
-    _frames.front() = Frame();
+    _frames.front() = std::move(_recycled);
+    resetFrame(_frames.front());
     drawn.target = _screen;
     drawFrame(drawn);
+    _recycled = std::move(drawn);
+}
+
+void Renderer::resetFrame(Frame& f) {
+    f.groups.resize(1);
+    f.groups[0].clear();
+    f.openGroups.assign(1, 0);
+    f.vertices.clear();
+    f.indices.clear();
+    f.customs.clear();
 }
 
 void Renderer::discard() {
@@ -396,9 +405,18 @@ void Renderer::appendToBatch(const Frame& f, const Command& command) {
                           f.vertices.begin() + command.first + command.vertexCount);
     const size_t at = _batchIndices.size();
     _batchIndices.resize(at + command.indexCount);
-    const uint16_t* source = f.indices.data() + command.firstIndex;
-    for (uint32_t i = 0; i < command.indexCount; ++i) {
-        _batchIndices[at + i] = static_cast<uint16_t>(source[i] + base);
+    uint16_t* out = _batchIndices.data() + at;
+    if (command.quads > 0) {
+        for (uint32_t q = 0; q < command.quads; ++q) {
+            const uint16_t corner = static_cast<uint16_t>(base + q * 4);
+            for (int i = 0; i < 6; ++i)
+                *out++ = static_cast<uint16_t>(corner + kQuadIndices[i]);
+        }
+    } else {
+        const uint16_t* source = f.indices.data() + command.firstIndex;
+        for (uint32_t i = 0; i < command.indexCount; ++i) {
+            out[i] = static_cast<uint16_t>(source[i] + base);
+        }
     }
     _batchQuads += command.quads;
 }

@@ -153,8 +153,10 @@ private:
     };
 
     Frame& frame() { return _frames.back(); }
+    static void resetFrame(Frame& frame);
     std::vector<Command>& currentGroup();
     DrawState stateFor(GLuint texture, const BlendFunc& blend) const;
+    // `quads` > 0: the vertices are that many quads and `indices` is unused.
     void addGeometry(const Vertex* vertices, size_t vertexCount, const uint16_t* indices,
                      size_t indexCount, uint32_t quads, GLuint texture, const BlendFunc& blend,
                      float globalZ);
@@ -181,6 +183,7 @@ private:
     GLuint _indexBuffer = 0;
     Target _screen;
     std::deque<Frame> _frames{1};
+    Frame _recycled;
     std::vector<float> _alphaTests;  // thresholds of the stencil shapes being submitted
 
     // While drawing:

@@ -4,7 +4,9 @@
 #include <EGL/eglext.h>
 #include <GLES2/gl2ext.h>
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/render/Image.h"
@@ -29,6 +31,13 @@ bool hasExtension(const char* list, const char* name) {
 int& liveDisplays() {
     static int count = 0;
     return count;
+}
+
+// Every context of the process shares textures, buffers and shaders with the others (not
+// framebuffers: GL never shares those), so a picture loaded under one draws under another.
+std::vector<EGLContext>& liveContexts() {
+    static std::vector<EGLContext> contexts;
+    return contexts;
 }
 
 EGLDisplay toDisplay(void* handle) {
@@ -116,12 +125,14 @@ bool HeadlessGLContext::initContext() {
         return false;
     }
     const EGLint contextAttributes[] = {EGL_CONTEXT_CLIENT_VERSION, 2, EGL_NONE};
-    EGLContext context = eglCreateContext(display, config, EGL_NO_CONTEXT, contextAttributes);
+    const EGLContext shareWith = liveContexts().empty() ? EGL_NO_CONTEXT : liveContexts().front();
+    EGLContext context = eglCreateContext(display, config, shareWith, contextAttributes);
     if (context == EGL_NO_CONTEXT) {
         engine::log("HeadlessGLContext: eglCreateContext failed (0x%x)", eglGetError());
         return false;
     }
     _context = context;
+    liveContexts().push_back(context);
     return makeCurrent();
 }
 
@@ -168,6 +179,8 @@ HeadlessGLContext::~HeadlessGLContext() {
         if (_depthStencilBuffer) glDeleteRenderbuffers(1, &_depthStencilBuffer);
         eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
         eglDestroyContext(display, toContext(_context));
+        auto& live = liveContexts();
+        live.erase(std::remove(live.begin(), live.end(), toContext(_context)), live.end());
     }
     if (display && --liveDisplays() == 0) eglTerminate(display);
 }

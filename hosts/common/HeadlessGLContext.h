@@ -13,7 +13,8 @@ namespace host {
 // An OpenGL ES 2.0 context with no window, on Mesa's surfaceless EGL platform. There is no
 // window surface to draw to, so the context owns a framebuffer object (RGBA8 colour, 24-bit
 // depth, 8-bit stencil) that plays the part of the screen: hand framebuffer() to the renderer
-// as its default target.
+// as its default target. Contexts of one process share textures, buffers and shaders (GL
+// never shares framebuffers, so a render texture belongs to the context that made it).
 class HeadlessGLContext {
 public:
     // Null (with a log line saying why) when EGL, the platform or the context is unavailable.
