@@ -56,11 +56,17 @@ bool Armature::init(const std::string& name) {
 
 Node* Armature::makeDisplay(const DisplayData& display) const {
     if (display.type == DisplayData::Type::Armature) {
-        if (display.name == _data->name) {
-            engine::log("Armature %s: shows itself as a display", _data->name.c_str());
+        // Armatures shown inside each other in a ring would never end.
+        static int nesting = 0;
+        constexpr int kMaxNesting = 8;
+        if (nesting >= kMaxNesting) {
+            engine::log("Armature %s: armature displays nest too deep at %s", _data->name.c_str(),
+                        display.name.c_str());
             return Node::create();
         }
+        ++nesting;
         Armature* inner = Armature::create(display.name);
+        --nesting;
         if (inner) return inner;
         return Node::create();
     }

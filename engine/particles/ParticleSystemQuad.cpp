@@ -25,7 +25,7 @@ ParticleSystemQuad* ParticleSystemQuad::create(const std::string& plistFile) {
 
 ParticleSystemQuad* ParticleSystemQuad::createWithConfig(const ParticleConfig& config) {
     auto* system = new (std::nothrow) ParticleSystemQuad();
-    if (system && system->initWithConfig(config, "")) {
+    if (system && system->initWithConfig(config)) {
         system->autorelease();
         return system;
     }
@@ -37,14 +37,14 @@ bool ParticleSystemQuad::initWithFile(const std::string& plistFile) {
     ParticleConfig config;
     if (!loadParticleConfigFile(plistFile, config)) return false;
     const std::string fullPath = FileUtils::getInstance().fullPathForFilename(plistFile);
-    if (!initWithConfig(config, directoryOf(fullPath))) return false;
+    if (!initWithConfig(config)) return false;
     if (!loadTexture(directoryOf(fullPath), fullPath)) {
         engine::log("Particles: %s has no picture that loads; it draws nothing", plistFile.c_str());
     }
     return true;
 }
 
-bool ParticleSystemQuad::initWithConfig(const ParticleConfig& config, const std::string&) {
+bool ParticleSystemQuad::initWithConfig(const ParticleConfig& config) {
     if (!Node::init() || config.maxParticles < 1) return false;
     _emitter = ParticleEmitter(config);
     _blend = BlendFunc{config.blendSource, config.blendDestination};
@@ -116,6 +116,12 @@ Vec2 ParticleSystemQuad::emitterPosition() const {
     return Vec2(0, 0);
 }
 
+Vec2 ParticleSystemQuad::drawnPosition(const Particle& p) const {
+    if (getPositionType() == PositionType::Grouped) return Vec2(p.x, p.y);
+    const Vec2 at = emitterPosition();
+    return Vec2(p.x - (at.x - p.startX), p.y - (at.y - p.startY));
+}
+
 void ParticleSystemQuad::onEnter() {
     Node::onEnter();
     // Moved between parents with cleanup, the update was dropped.
@@ -141,17 +147,15 @@ void ParticleSystemQuad::draw(Renderer& renderer, const AffineTransform& nodeToW
     BlendFunc blend = _blend;
     // Premultiplied pictures carry alpha in their colour already.
     if (premultiplied && blend.src == GL_SRC_ALPHA) blend.src = GL_ONE;
-    const Vec2 at = emitterPosition();
-    const bool follows = getPositionType() != PositionType::Grouped;
     const float opacity = getDisplayedOpacity() / 255.0f;
     const Color3B& tint = getDisplayedColor();
     const float v0 = _emitter.config().yCoordFlipped ? 1.0f : 0.0f;
     const float v1 = 1.0f - v0;
     _quads.clear();
     for (const Particle& p : _emitter.particles()) {
-        // Where the particle is, in the node's space, after the emitter moved on.
-        const float x = follows ? p.x - (at.x - p.startX) : p.x;
-        const float y = follows ? p.y - (at.y - p.startY) : p.y;
+        const Vec2 position = drawnPosition(p);
+        const float x = position.x;
+        const float y = position.y;
         const float half = p.size / 2;
         const float radians = -p.rotation * 3.14159265358979323846f / 180.0f;
         const float c = std::cos(radians);

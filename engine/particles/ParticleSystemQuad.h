@@ -25,7 +25,7 @@ public:
     static ParticleSystemQuad* create(const std::string& plistFile);
     static ParticleSystemQuad* createWithConfig(const ParticleConfig& config);
     bool initWithFile(const std::string& plistFile);
-    bool initWithConfig(const ParticleConfig& config, const std::string& directory);
+    bool initWithConfig(const ParticleConfig& config);
 
     // --- emission ---
     void stopSystem();
@@ -63,6 +63,8 @@ public:
     ParticleConfig& getConfig() { return _emitter.config(); }
     const ParticleEmitter& getEmitter() const { return _emitter; }
     void setRandomSeed(uint32_t seed) { _emitter.setSeed(seed); }
+    // Where a particle is drawn, in the node's space (after the emitter moved on).
+    Vec2 drawnPosition(const Particle& particle) const;
 
     void onEnter() override;
     void update(float dt) override;

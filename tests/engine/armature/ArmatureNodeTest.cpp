@@ -65,6 +65,20 @@ TEST_F(ArmatureNodeTest, UnknownArmatureIsNull) {
     EXPECT_THAT(logLines, ::testing::Contains(::testing::HasSubstr("foot")));
 }
 
+TEST_F(ArmatureNodeTest, ArmaturesShowingEachOtherStopNesting) {
+    const std::string loop = armature_test::writeTemp("loop.ExportJson", R"({
+      "format": "makeover-armature",
+      "armatures": [
+        { "name": "ping", "bones": [ { "name": "b", "displays": [ { "type": "armature", "name": "pong" } ] } ] },
+        { "name": "pong", "bones": [ { "name": "b", "displays": [ { "type": "armature", "name": "ping" } ] } ] } ] })");
+    ArmatureDataManager::getInstance()->addArmatureFileInfo(loop);
+    captureLog();
+    Armature* ping = Armature::create("ping");
+    ASSERT_TRUE(ping);
+    EXPECT_TRUE(dynamic_cast<Armature*>(ping->getBone("b")->getDisplayRenderNode()));
+    EXPECT_EQ(logLines.size(), 1u);
+}
+
 TEST_F(ArmatureNodeTest, BonesAreFoundByNameWithTheirSetupAndDisplays) {
     Armature* hand = Armature::create("hand");
     ASSERT_TRUE(hand);

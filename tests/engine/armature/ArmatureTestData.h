@@ -4,6 +4,8 @@
 #include <fstream>
 #include <string>
 
+#include "../platform/ScopedTempDir.h"
+
 namespace armature_test {
 
 // "hand": root > palm > finger (two sprites and a nested armature), and "ring" used as a
@@ -32,10 +34,10 @@ inline const char* kHandFile = R"({
                 { "frame": 30, "displayIndex": -1, "scaleX": 3 } ] } ] } ] } ]
 })";
 
+// One folder per test process (tests run in parallel processes), removed at exit.
 inline std::filesystem::path tempDir() {
-    const auto dir = std::filesystem::temp_directory_path() / "makeover_armature_tests";
-    std::filesystem::create_directories(dir);
-    return dir;
+    static ScopedTempDir dir;
+    return std::filesystem::path(dir.path()).parent_path();
 }
 
 inline std::string writeTemp(const std::string& name, const std::string& text) {

@@ -149,15 +149,22 @@ TEST_F(ParticlesOnStage, RemovesItselfWhenFinishedIfAsked) {
     EXPECT_EQ(watch->getReferenceCount(), 1u);
 }
 
-TEST_F(ParticlesOnStage, PositionTypeDecidesWhetherParticlesFollowTheNode) {
+TEST_F(ParticlesOnStage, PositionTypeDecidesWhatParticlesFollow) {
     engine::Scene* scene = stage();
+    // Where a resting particle is seen after its system's parent and then the system moved.
     const struct {
         ParticleSystemQuad::PositionType type;
-        bool follows;
-    } cases[] = {{ParticleSystemQuad::PositionType::Free, false},
-                 {ParticleSystemQuad::PositionType::Relative, false},
-                 {ParticleSystemQuad::PositionType::Grouped, true}};
+        engine::Vec2 afterParentMoved, afterNodeMoved;
+    } cases[] = {
+        {ParticleSystemQuad::PositionType::Free, {100, 100}, {100, 100}},
+        {ParticleSystemQuad::PositionType::Relative, {150, 100}, {150, 100}},
+        {ParticleSystemQuad::PositionType::Grouped, {150, 100}, {170, 100}},
+    };
     for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        engine::Node* holder = engine::Node::create();
+        holder->setPosition(100, 100);
+        scene->addChild(holder);
         ParticleSystemQuad* system =
             ParticleSystemQuad::create(fountainFile({{"speed", "0"},
                                                      {"gravityy", "0"},
@@ -166,18 +173,20 @@ TEST_F(ParticlesOnStage, PositionTypeDecidesWhetherParticlesFollowTheNode) {
                                                      {"emissionRate", "100"}}));
         ASSERT_TRUE(system);
         system->setPositionType(c.type);
-        system->setPosition(100, 100);
-        scene->addChild(system);
+        holder->addChild(system);
         time.step(1);
         ASSERT_EQ(system->getParticleCount(), 1);
-        system->setPosition(150, 100);
-        const engine::Particle& p = system->getEmitter().particles()[0];
-        // Where it is drawn in the node's space.
-        const engine::Vec2 at = c.type == ParticleSystemQuad::PositionType::Grouped
-                                    ? engine::Vec2(p.x, p.y)
-                                    : engine::Vec2(p.x - (150 - p.startX), p.y);
-        EXPECT_NEAR(at.x, c.follows ? 0 : -50, 1e-3) << static_cast<int>(c.type);
-        system->removeFromParent();
+        const auto seen = [&] {
+            return system->convertToWorldSpace(
+                system->drawnPosition(system->getEmitter().particles()[0]));
+        };
+        EXPECT_NEAR(seen().x, 100, 1e-3);
+        holder->setPosition(150, 100);
+        EXPECT_NEAR(seen().x, c.afterParentMoved.x, 1e-3);
+        system->setPosition(20, 0);
+        EXPECT_NEAR(seen().x, c.afterNodeMoved.x, 1e-3);
+        EXPECT_NEAR(seen().y, c.afterNodeMoved.y, 1e-3);
+        holder->removeFromParent();
     }
 }
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "../platform/ScopedTempDir.h"
+
 namespace particle_test {
 
 inline std::string plist(const std::map<std::string, std::string>& values) {
@@ -86,9 +88,9 @@ inline std::string base64(const std::vector<unsigned char>& data) {
 }
 
 inline std::string writeTemp(const std::string& name, const std::string& text) {
-    const auto dir = std::filesystem::temp_directory_path() / "makeover_particle_tests";
-    std::filesystem::create_directories(dir);
-    const auto path = dir / name;
+    // One folder per test process (tests run in parallel processes), removed at exit.
+    static ScopedTempDir dir;
+    const auto path = std::filesystem::path(dir.path()) / name;
     std::ofstream(path, std::ios::binary) << text;
     return path.string();
 }

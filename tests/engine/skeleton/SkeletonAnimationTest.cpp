@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "../platform/ScopedTempDir.h"
 #include "../render/NodeRenderFixture.h"
 #include "SkeletonTestData.h"
 #include "engine/core/Director.h"
@@ -28,8 +29,9 @@ protected:
     void SetUp() override {
         NodeRenderTest::SetUp();
         if (IsSkipped()) return;
-        dir = std::filesystem::temp_directory_path() / "makeover_skeleton_tests";
-        std::filesystem::create_directories(dir);
+        // One folder per test process (tests run in parallel processes), removed at exit.
+        static ScopedTempDir folder;
+        dir = std::filesystem::path(folder.path()).parent_path();
         std::vector<RGBA> pixels;
         for (int y = 0; y < 64; ++y) {
             for (int x = 0; x < 64; ++x) {
