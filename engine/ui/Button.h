@@ -63,11 +63,6 @@ public:
     void setContentSize(const Size& size) override;
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld, uint32_t flags) override;
 
-protected:
-    void onPressStateChangedToNormal() override {}
-    void onPressStateChangedToPressed() override {}
-    void onPressStateChangedToDisabled() override {}
-
 private:
     Text* ensureTitle();
     void placeTitle();

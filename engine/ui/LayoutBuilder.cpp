@@ -259,6 +259,7 @@ void applyLayoutFields(Node* node, const NodeSpec& spec) {
     if (auto* widget = dynamic_cast<Widget*>(node)) {
         if (parameter) widget->setLayoutParameter(parameter);
         widget->setActionTag(actionTag);
+        widget->setUserDataWord(spec.userData);
         if (spec.touchEnabled) widget->setTouchEnabled(*spec.touchEnabled);
         if (spec.swallowTouches) widget->setSwallowTouches(*spec.swallowTouches);
     } else if (auto* plain = dynamic_cast<LayoutNode*>(node)) {

@@ -151,6 +151,7 @@ struct NodeSpec {
     std::optional<bool> touchEnabled;
     std::optional<bool> swallowTouches;
     std::optional<LayoutRule> layout;
+    std::string userData;  // a free word for the game, kept on widgets
 
     PictureFields picture;
     PanelFields panel;

@@ -257,6 +257,7 @@ void readCommonFields(FieldReader& reader, NodeSpec& node) {
     reader.read("color", node.color);
     reader.read("touchEnabled", node.touchEnabled);
     reader.read("swallowTouches", node.swallowTouches);
+    reader.read("userData", node.userData);
     if (const Json* layout = reader.find("layout")) {
         if (layout->is_object()) {
             node.layout = layoutRule(*layout, reader);

@@ -390,6 +390,7 @@ void ScrollView::addChild(Node* child, int localZOrder, const std::string& name)
 }
 
 void ScrollView::removeChild(Node* child, bool cleanup) {
+    if (child == _innerContainer) return;  // the view cannot work without it
     if (child && child->getParent() == _innerContainer) {
         _innerContainer->removeChild(child, cleanup);
     } else {
@@ -412,7 +413,7 @@ Rect ScrollView::getScrollBarRect(bool vertical) const {
         const float length = view.height * view.height / inner.height;
         // At the top end (offset == low.y) the bar is at the top.
         const float fraction = std::clamp(offset.y / low.y, 0.0f, 1.0f);
-        const float y = (view.height - length) * (1.0f - fraction);
+        const float y = (view.height - length) * fraction;
         return Rect(view.width - kScrollBarWidth - kScrollBarMargin, y, kScrollBarWidth, length);
     }
     if (inner.width <= view.width || low.x >= 0.0f) return Rect::ZERO;

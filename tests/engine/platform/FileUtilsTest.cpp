@@ -46,6 +46,12 @@ TEST_F(FileUtilsTest, SearchPathsAreTheRootThenTheAppendedOnesInOrder) {
 
     files().addSearchPath("/elsewhere");
     EXPECT_EQ(files().getSearchPaths().back(), "/elsewhere/");
+
+    // A new root keeps the appended paths, now below it.
+    files().setResourceRoot(writable.path());
+    const std::vector<std::string> moved{writable.path(), writable.path() + "content/",
+                                         writable.path() + "studio/", "/elsewhere/"};
+    EXPECT_EQ(files().getSearchPaths(), moved);
 }
 
 TEST_F(FileUtilsTest, FirstSearchPathHoldingTheNameWins) {

@@ -34,7 +34,7 @@ const char* kScreen = R"({
       "size": [640, 100], "backgroundColor": [10, 20, 30], "clipping": true, "children": [
         { "type": "Button", "name": "public_btn_home", "tag": 11, "actionTag": 2,
           "position": [60, 50], "size": [80, 80], "normal": "no_such_button.png",
-          "sound": "sound/ui/click.mp3" },
+          "sound": "sound/ui/click.mp3", "userData": "home" },
         { "type": "CheckBox", "name": "public_btn_list", "actionTag": 3,
           "position": [160, 50], "size": [80, 80], "selected": true }
     ] },
@@ -102,6 +102,7 @@ TEST_F(LayoutReaderTest, BuildsTheTreeWithTypesNamesAndFields) {
     auto* home = dynamic_cast<Button*>(bar->getChildByName("public_btn_home"));
     ASSERT_NE(home, nullptr);
     EXPECT_EQ(home->getClickSound(), "sound/ui/click.mp3");
+    EXPECT_EQ(home->getUserDataWord(), "home");
     EXPECT_EQ(home->getContentSize(), Size(80, 80));  // the file's size: no picture loaded
     EXPECT_EQ(home->getPosition(), Vec2(60, 50));
     EXPECT_TRUE(home->isTouchEnabled());

@@ -208,3 +208,65 @@ TEST_F(PageViewTest, SetCurrentPageJumpsSilently) {
 
 }  // namespace
 }  // namespace ui_test
+
+namespace ui_test {
+namespace {
+
+class ListViewSelectionTest : public UiSceneTest {
+protected:
+    void SetUp() override {
+        UiSceneTest::SetUp();
+        list = ListView::create();
+        list->setContentSize(Size(200, 300));
+        list->setInertiaScrollEnabled(false);
+        for (int i = 0; i < 5; ++i) {
+            Widget* item = makeItem(200, 100);
+            item->setTouchEnabled(true);
+            list->pushBackCustomItem(item);
+        }
+        list->forceDoLayout();
+        list->addEventListener([this](engine::Ref*, ListView::EventType type) {
+            events.push_back({type, list->getCurSelectedIndex()});
+        });
+        scene()->addChild(list);
+    }
+    ListView* list = nullptr;
+    std::vector<std::pair<ListView::EventType, ssize_t>> events;
+};
+
+TEST_F(ListViewSelectionTest, TapOnAnItemSelectsItDragDoesNot) {
+    tap(100, 150);  // the second item from the top: y 100..200 of the view
+    using E = ListView::EventType;
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0], std::make_pair(E::ON_SELECTED_ITEM_START, ssize_t(1)));
+    EXPECT_EQ(events[1], std::make_pair(E::ON_SELECTED_ITEM_END, ssize_t(1)));
+    events.clear();
+    press(100, 150);
+    dragTo(100, 250, 5);
+    release();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].first, E::ON_SELECTED_ITEM_START);
+    EXPECT_TRUE(list->isScrolled());
+}
+
+class DidScrollCounter : public engine::ui::ScrollViewDelegate {
+public:
+    void scrollViewDidScroll(engine::ui::ScrollView*) override { ++calls; }
+    int calls = 0;
+};
+
+TEST_F(ListViewSelectionTest, DelegateHearsEveryMoveAndTheScrollBarFollows) {
+    DidScrollCounter counter;
+    list->setDelegate(&counter);
+    const engine::Rect atTop = list->getScrollBarRect(true);
+    EXPECT_FLOAT_EQ(atTop.size.height, 300.0f * 300.0f / 500.0f);
+    EXPECT_FLOAT_EQ(atTop.getMaxY(), 300.0f);
+    list->jumpToBottom();
+    EXPECT_EQ(counter.calls, 1);
+    EXPECT_FLOAT_EQ(list->getScrollBarRect(true).getMinY(), 0.0f);
+    EXPECT_EQ(list->getScrollBarRect(false).size.width, 0.0f);  // nothing to scroll across
+    list->setDelegate(nullptr);
+}
+
+}  // namespace
+}  // namespace ui_test

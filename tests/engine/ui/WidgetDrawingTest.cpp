@@ -69,7 +69,7 @@ protected:
     }
 
     void draw(engine::Node* node) {
-        engine::Renderer* renderer = testing_support::GLTestContext::renderer();
+        engine::Renderer* renderer = testsupport::GLTestContext::renderer();
         renderer->clear(0, 0, 0, 0);
         renderer->resetStats();
         node->visit(*renderer, engine::AffineTransform::IDENTITY, 0);
@@ -77,7 +77,7 @@ protected:
     }
 
     ::testing::AssertionResult pixelIs(int x, int y, Rgba expected) {
-        engine::Renderer* renderer = testing_support::GLTestContext::renderer();
+        engine::Renderer* renderer = testsupport::GLTestContext::renderer();
         const Image image =
             engine::readFramebufferPixels(renderer->getDefaultFramebuffer(), x, y, 1, 1);
         const Image::Pixel p = image.getPixel(0, 0);
@@ -158,7 +158,7 @@ TEST_F(WidgetDrawingTest, NineSliceImageKeepsItsCornersAndStretchesItsCentre) {
     view->setContentSize(Size(300, 90));
     view->setAnchorPoint(Vec2(0, 0));
     draw(view.get());
-    EXPECT_EQ(testing_support::GLTestContext::renderer()->getStats().quads, 9u);
+    EXPECT_EQ(testsupport::GLTestContext::renderer()->getStats().quads, 9u);
     EXPECT_TRUE(pixelIs(150, 45, kGreen));
     EXPECT_TRUE(pixelIs(30, 45, kGreen));  // the stretched centre starts 10 from the edge
     EXPECT_TRUE(pixelIs(5, 45, kRed));     // the left edge keeps its 10 points
