@@ -41,7 +41,7 @@ class PopDialogTest : public FrameworkStage {
 protected:
     void SetUp() override {
         FrameworkStage::SetUp();
-        if (!testing_support::GLTestContext::renderer()) GTEST_SKIP() << "no headless GL";
+        if (!testsupport::GLTestContext::renderer()) GTEST_SKIP() << "no headless GL";
         _screen = ScreenBelow::create();
         runWith(_screen);
         _origin = Node::create();

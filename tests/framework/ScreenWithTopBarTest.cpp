@@ -95,7 +95,7 @@ class ScreenWithTopBarTest : public FrameworkStage {
 protected:
     void SetUp() override {
         FrameworkStage::SetUp();
-        if (!testing_support::GLTestContext::renderer()) GTEST_SKIP() << "no headless GL";
+        if (!testsupport::GLTestContext::renderer()) GTEST_SKIP() << "no headless GL";
         useScreen(750, 1334);
         _screen = PlayScreen::create(_files.write("play.csb", kScreenLayout), &_events);
         ASSERT_NE(_screen, nullptr);

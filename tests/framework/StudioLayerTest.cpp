@@ -79,7 +79,7 @@ class StudioLayerTest : public FrameworkStage {
 protected:
     void SetUp() override {
         FrameworkStage::SetUp();
-        if (!testing_support::GLTestContext::renderer()) GTEST_SKIP() << "no headless GL";
+        if (!testsupport::GLTestContext::renderer()) GTEST_SKIP() << "no headless GL";
         _layoutPath = _files.write("screens/test_screen.csb", kLayout);
     }
 

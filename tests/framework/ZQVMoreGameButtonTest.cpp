@@ -23,7 +23,7 @@ class ZQVMoreGameButtonTest : public FrameworkStage {
 protected:
     void SetUp() override {
         FrameworkStage::SetUp();
-        if (!testing_support::GLTestContext::renderer()) GTEST_SKIP() << "no headless GL";
+        if (!testsupport::GLTestContext::renderer()) GTEST_SKIP() << "no headless GL";
         useScreen(768, 1024);
         _screen = CFLayer::create();
         runWith(_screen);
