@@ -8,6 +8,8 @@
 // while it runs alone (its entry has just dropped what the previous scene left).
 #include <benchmark/benchmark.h>
 
+#include <GLES2/gl2.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -131,9 +133,12 @@ public:
         engine::Clock::install(nullptr);
     }
 
+    // As a host does: one frame, then the frame is handed to the GPU. Without the flush the
+    // driver keeps queueing the frames' commands and resident memory grows by every frame.
     void frame() {
         _clock->advance(kFrame);
         director()->mainLoop();
+        glFlush();
     }
     bool settledOn(const std::string& name) const {
         engine::Scene* running = director()->getRunningScene();

@@ -7,7 +7,10 @@
 #include "base/GameData.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Ref.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/render/Sprite.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "support/GLTestContext.h"
 
 namespace {
 
@@ -154,6 +157,29 @@ TEST_F(GameDataTest, RecordKeepsTheFaceAliveAfterItsSceneLetsGo) {
     record()->clearAllData();
     EXPECT_EQ(record()->getMakeUpSprite(), nullptr);
     EXPECT_EQ(watcher->getReferenceCount(), 1u);  // only the watcher is left
+}
+
+TEST_F(GameDataTest, DressedModelIsHeldWithExactlyOneReference) {
+    GL_TEST_REQUIRE();
+    engine::FileUtils::getInstance().setSearchPaths({"content/"});
+    using engine::spine::SkeletonAnimation;
+    engine::RefPtr<SkeletonAnimation> model(SkeletonAnimation::createWithJsonFile(
+        "home/model1/model_1.json", "home/model1/model_1.atlas"));
+    ASSERT_TRUE(model);
+    engine::AutoreleasePool::current().clear();
+    ASSERT_EQ(model->getReferenceCount(), 1u);
+
+    record()->setGameSpine(model.get());
+    record()->setGameSpine(model.get());
+    EXPECT_EQ(record()->getGameSpine(), model.get());
+    EXPECT_EQ(model->getReferenceCount(), 2u);
+
+    record()->setModelId(1);
+    record()->clearAllData();
+    EXPECT_EQ(record()->getGameSpine(), nullptr);
+    EXPECT_EQ(model->getReferenceCount(), 1u);
+    EXPECT_EQ(record()->getModelId(), 1);
+    engine::FileUtils::getInstance().setSearchPaths({});
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "SceneController.h"
 #include "SceneEnterController.h"
 #include "ShellTestFixture.h"
+#include "depends/LoadingLayerBase.h"
+#include "depends/StudioLayer.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/base/AutoreleasePool.h"
@@ -17,7 +19,9 @@
 #include "engine/core/Scene.h"
 #include "engine/core/TransitionScene.h"
 #include "engine/render/Image.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
+#include "engine/ui/ActionTimeline.h"
 #include "support/GLTestContext.h"
 
 namespace shell_test {
@@ -101,6 +105,52 @@ TEST_F(LoadingLayerTest, LeavingTheStageEndsInLoading) {
     director()->replaceScene(elsewhere);
     advance(kFrame * 2);
     EXPECT_FALSE(SceneController::getInstance()->isInloading());
+}
+
+TEST_F(LoadingLayerTest, StandbyTimelineLoopsWhileOnStage) {
+    LoadingScene* scene = LoadingScene::create();
+    LoadingLayer* layer = LoadingLayer::create();
+    scene->addLoadingLayer(layer);
+    director()->replaceScene(scene);
+    ASSERT_NE(layer->getStudioLayer(), nullptr);
+    engine::ui::ActionTimeline* timeline = layer->getStudioLayer()->getTimeline();
+    ASSERT_NE(timeline, nullptr);
+    const engine::ui::AnimationInfo standby =
+        timeline->getAnimationInfo(LoadingLayer::kLoopTimeline);
+    ASSERT_GT(standby.endIndex, standby.startIndex);
+    EXPECT_EQ(timeline->getStartFrame(), standby.startIndex);
+    EXPECT_EQ(timeline->getEndFrame(), standby.endIndex);
+    int rounds = 0;
+    timeline->setLastFrameCallFunc([&rounds] { ++rounds; });
+
+    const double rangeSeconds = (standby.endIndex - standby.startIndex) / 60.0;
+    advance(rangeSeconds * 2.5);
+    EXPECT_EQ(rounds, 2);
+    EXPECT_TRUE(timeline->isPlaying());
+    EXPECT_GE(timeline->getCurrentFrame(), standby.startIndex);
+    EXPECT_LE(timeline->getCurrentFrame(), standby.endIndex);
+    timeline->clearLastFrameCallFunc();
+}
+
+TEST_F(LoadingLayerTest, BackgroundSitsBelowTheLayout) {
+    LoadingLayer* layer = LoadingLayer::create();
+    ASSERT_NE(layer, nullptr);
+    ASSERT_NE(layer->getStudioLayer(), nullptr);
+    EXPECT_EQ(layer->getStudioLayer()->getLocalZOrder(), 100);
+    ASSERT_EQ(layer->getChildrenCount(), 2u);
+    engine::Node* background = layer->getChildren().front();
+    EXPECT_EQ(background->getLocalZOrder(), 1);
+    EXPECT_NE(dynamic_cast<engine::Sprite*>(background), nullptr);
+}
+
+TEST_F(LoadingLayerTest, NewestLoadingLayerIsKeptUntilTheNextIsMade) {
+    engine::RefPtr<LoadingLayer> first(LoadingLayer::create());
+    engine::AutoreleasePool::current().clear();
+    EXPECT_EQ(LoadingLayerBase::getCurrentLoadingLayer(), first.get());
+    EXPECT_EQ(first->getReferenceCount(), 2u);  // ours and the framework's
+    LoadingLayer* second = LoadingLayer::create();
+    EXPECT_EQ(LoadingLayerBase::getCurrentLoadingLayer(), second);
+    EXPECT_EQ(first->getReferenceCount(), 1u);
 }
 
 class SplashSceneTest : public ShellTest {};

@@ -9,10 +9,13 @@
 #include "SceneEnterController.h"
 #include "ShellTestFixture.h"
 #include "base/GameData.h"
+#include "depends/PopDialog.h"
 #include "engine/core/Director.h"
 #include "engine/core/GLView.h"
 #include "engine/core/Scene.h"
 #include "engine/core/TransitionScene.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventKeyboard.h"
 #include "engine/render/Label.h"
 #include "myutils/UtilSet.h"
 #include "support/GLTestContext.h"
@@ -155,6 +158,74 @@ TEST_F(SceneNavigationTest, OtherStandInsIgnoreTaps) {
     director()->getOpenGLView()->dispatchTouches(engine::TouchPhase::ENDED, {finger});
     EXPECT_FALSE(SceneController::getInstance()->isChanging());
     EXPECT_EQ(findNodeByName(director()->getRunningScene(), PlaceStandInScene::kHintName), nullptr);
+}
+
+void releaseBackKey() {
+    engine::EventKeyboard released(engine::KeyCode::KEY_BACK, false);
+    director()->getEventDispatcher()->dispatchEvent(&released);
+}
+
+struct BackKeyCase {
+    const char* place;
+    std::function<void()> enter;
+    const char* backTo;
+};
+
+class StandInBackKeyTest : public SceneNavigationTest,
+                           public ::testing::WithParamInterface<BackKeyCase> {};
+
+TEST_P(StandInBackKeyTest, LeavesThroughTheLoadingRoad) {
+    const BackKeyCase& c = GetParam();
+    c.enter();
+    ASSERT_TRUE(reach(c.place));
+    GameData::getInstance()->setEyeId(5);
+    releaseBackKey();
+    releaseBackKey();  // a second press starts no second change
+    advance(kFrame);
+    engine::TransitionFade* fade = runningFade();
+    ASSERT_NE(fade, nullptr);
+    EXPECT_NE(dynamic_cast<LoadingScene*>(fade->getInScene()), nullptr);
+    ASSERT_TRUE(reach(c.backTo));
+    // Only the way to the map empties the record.
+    EXPECT_EQ(GameData::getInstance()->getEyeId(), std::string(c.backTo) == "MapScene" ? 0 : 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryPlace, StandInBackKeyTest,
+    ::testing::Values(
+        BackKeyCase{"MakeUpScene", [] { navigation()->enterMakeupScene(); }, "MapScene"},
+        BackKeyCase{"DressUpScene", [] { navigation()->enterDressScene(); }, "MapScene"},
+        BackKeyCase{"PhotoScene", [] { navigation()->enterPhotoScene(); }, "MapScene"},
+        BackKeyCase{"NailPresetScene", [] { navigation()->enterMiniOne(); }, "MapScene"},
+        BackKeyCase{"NecklaceScene", [] { navigation()->enterMiniTwo(); }, "MapScene"},
+        BackKeyCase{"HomeScene", [] { navigation()->enterHomeScene(); }, "MapScene"},
+        BackKeyCase{"MapScene", [] { navigation()->enterMapScene(); }, "HomeScene"}),
+    [](const ::testing::TestParamInfo<BackKeyCase>& info) {
+        return std::string(info.param.place);
+    });
+
+TEST_F(SceneNavigationTest, HomeFromTheSplashRemovesAnOpenDialogFirst) {
+    bool answered = false;
+    PopDialog* dialog = PopDialog::showInNode(
+        director()->getRunningScene(), "Leave?", nullptr, [&answered] { answered = true; },
+        [&answered] { answered = true; });
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_EQ(PopDialog::getShowingDialog(), dialog);
+
+    navigation()->enterHomeSceneFromSplash();
+    EXPECT_EQ(PopDialog::getShowingDialog(), nullptr);
+    EXPECT_FALSE(answered);
+    ASSERT_TRUE(reach("HomeScene"));
+    EXPECT_FALSE(answered);
+}
+
+TEST_F(SceneNavigationTest, OtherWaysHomeLeaveTheDialogToItsScene) {
+    PopDialog* dialog = PopDialog::showInNode(
+        director()->getRunningScene(), "Leave?", nullptr, [] {}, [] {});
+    ASSERT_NE(dialog, nullptr);
+    navigation()->enterHomeScene();
+    EXPECT_EQ(PopDialog::getShowingDialog(), dialog);
+    ASSERT_TRUE(reach("HomeScene"));
 }
 
 }  // namespace

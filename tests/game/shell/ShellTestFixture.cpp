@@ -1,5 +1,7 @@
 #include "ShellTestFixture.h"
 
+#include <GLES2/gl2.h>
+
 #include <memory>
 
 #include "SceneController.h"
@@ -63,19 +65,24 @@ double ShellTest::wallSeconds() const {
     return static_cast<double>(now.seconds) + now.microseconds / 1e6;
 }
 
+void ShellTest::frame() {
+    _clock->advance(kFrame);
+    engine::Director::getInstance()->mainLoop();
+    // Hand the frame to the GPU as a host does; the driver queues frames without bound
+    // otherwise.
+    if (engine::Director::getInstance()->getRenderer()) glFlush();
+}
+
 void ShellTest::advance(double seconds) {
     const int frames = static_cast<int>(seconds / kFrame + 0.5);
-    for (int i = 0; i < frames; ++i) {
-        _clock->advance(kFrame);
-        engine::Director::getInstance()->mainLoop();
-    }
+    for (int i = 0; i < frames; ++i)
+        frame();
 }
 
 bool ShellTest::advanceUntil(const std::function<bool()>& done, double limit) {
     for (double spent = 0; spent <= limit; spent += kFrame) {
         if (done()) return true;
-        _clock->advance(kFrame);
-        engine::Director::getInstance()->mainLoop();
+        frame();
     }
     return done();
 }

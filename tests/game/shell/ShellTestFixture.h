@@ -31,6 +31,8 @@ protected:
     // Wall-clock time as a double, for readable assertions.
     double wallSeconds() const;
 
+    // One frame of 1/60 s of virtual time.
+    void frame();
     // Runs frames of 1/60 s of virtual time for about `seconds`.
     void advance(double seconds);
     // Runs frames until `done` holds or `limit` seconds have passed; true when it held.
