@@ -16,6 +16,7 @@
 #include "engine/render/ReadPixels.h"
 #include "hosts/common/GameHost.h"
 #include "hosts/common/HostOptions.h"
+#include "hosts/common/ScriptRunner.h"
 #include "hosts/desktop/DesktopInput.h"
 #include "hosts/desktop/DesktopWindow.h"
 #include "hosts/desktop/SdlMixerAudioBackend.h"
@@ -46,6 +47,14 @@ bool handleEvent(const SDL_Event& event, host::GameHost& game, host::DesktopInpu
     return true;
 }
 
+// Vertical sync paces most displays; this keeps a display without it (a virtual one) from
+// spinning faster than the game's frame rate.
+void paceFrame(Uint64 frameStartMs, double interval) {
+    const double spentMs = static_cast<double>(SDL_GetTicks64() - frameStartMs);
+    const double leftMs = interval * 1000.0 - spentMs;
+    if (leftMs >= 1.0) SDL_Delay(static_cast<Uint32>(leftMs));
+}
+
 // The mixer must close while SDL is still up, whichever way run() returns.
 struct MixerShutdown {
     ~MixerShutdown() { engine::AudioEngine::getInstance().setBackend(nullptr); }
@@ -69,15 +78,19 @@ int run(const host::HostOptions& options) {
 
     host::DesktopInput input(*window);
     auto* director = engine::Director::getInstance();
-    int frames = 0;
+    const Uint64 start = SDL_GetTicks64();
     bool open = true;
     while (open && !director->hasEnded()) {
         SDL_Event event;
         while (open && SDL_PollEvent(&event))
             open = handleEvent(event, game, input);
-        game.frame();  // swaps buffers, paced by the display's vertical sync
-        if (options.frames > 0 && ++frames >= options.frames) break;
+        const Uint64 frameStart = SDL_GetTicks64();
+        game.frame();
+        paceFrame(frameStart, director->getAnimationInterval());
+        const double elapsed = static_cast<double>(SDL_GetTicks64() - start) / 1000.0;
+        if (options.seconds > 0 && elapsed >= options.seconds) break;
     }
+    std::printf("makeover: stopped on %s\n", host::visibleSceneName().c_str());
     if (!options.screenshot.empty() && !director->hasEnded()) {
         const auto frame = window->getFrameSize();
         if (!saveScreen(options.screenshot, static_cast<int>(frame.width),
