@@ -20,6 +20,8 @@
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/GLView.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventKeyboard.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
 #include "support/GLTestContext.h"
@@ -271,6 +273,18 @@ TEST_F(SplashTest, DelayStandsStillWhileInTheBackground) {
     EXPECT_EQ(runningSceneName(), DefaultScene::kSceneName);
     advance(0.2);
     EXPECT_EQ(runningSceneName(), std::string("->") + LoadingScene::kSceneName);
+}
+
+TEST_F(SplashTest, PlayerGoesFromTheSplashToTheMapAndBackHome) {
+    ASSERT_TRUE(advanceUntil([this] { return runningSceneName() == "HomeScene"; }, 9.0));
+    const engine::TouchPoint finger{1, engine::Vec2(320, 480)};
+    director()->getOpenGLView()->dispatchTouches(engine::TouchPhase::BEGAN, {finger});
+    director()->getOpenGLView()->dispatchTouches(engine::TouchPhase::ENDED, {finger});
+    ASSERT_TRUE(advanceUntil([this] { return runningSceneName() == "MapScene"; }, 6.0));
+    engine::EventKeyboard released(engine::KeyCode::KEY_BACK, false);
+    director()->getEventDispatcher()->dispatchEvent(&released);
+    ASSERT_TRUE(advanceUntil([this] { return runningSceneName() == "HomeScene"; }, 6.0));
+    EXPECT_FALSE(director()->hasEnded());
 }
 
 TEST(MakeoverMainTest, LogsUnderMainAndMakesOneApplication) {
