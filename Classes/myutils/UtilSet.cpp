@@ -174,8 +174,11 @@ engine::RenderTexture* UtilSet::capture(const std::vector<engine::Node*>& nodes,
 void UtilSet::delayInvoked(float delay, const std::function<void(float)>& function) {
     char key[32];
     std::snprintf(key, sizeof key, "di_key%ld", _delayedCallCount++);
-    engine::Director* director = engine::Director::getInstance();
-    director->getScheduler()->schedule(function, this, 0, 0, delay, director->isPaused(), key);
+    // Never scheduled paused: the scheduler pauses a whole target for that flag and nothing
+    // would resume it, freezing this and every later delayed call. A paused director does not
+    // tick, so the delay still waits out the pause.
+    engine::Director::getInstance()->getScheduler()->schedule(function, this, 0, 0, delay, false,
+                                                              key);
 }
 
 int UtilSet::random(int min, int max) {
