@@ -17,7 +17,9 @@ public:
     virtual void step(float dt);
     virtual void update(float t);
     virtual bool isDone() const;
-    virtual Action* clone() const = 0;
+    // A fresh copy, not started; null for actions that cannot be copied (custom actions
+    // that don't say how).
+    virtual Action* clone() const { return nullptr; }
     // The action that undoes this one, or null when there is none.
     virtual Action* reverse() const { return nullptr; }
 
@@ -39,7 +41,7 @@ class FiniteTimeAction : public Action {
 public:
     float getDuration() const { return _duration; }
     void setDuration(float duration) { _duration = duration; }
-    FiniteTimeAction* clone() const override = 0;
+    FiniteTimeAction* clone() const override { return nullptr; }
     FiniteTimeAction* reverse() const override { return nullptr; }
     // True for actions that happen at once (no duration, done after one step).
     virtual bool isInstant() const { return false; }

@@ -61,10 +61,14 @@ std::vector<FiniteTimeAction*> withoutNulls(const std::vector<FiniteTimeAction*>
     return kept;
 }
 
+// Copies of every action, or nothing when one of them cannot be copied.
 std::vector<FiniteTimeAction*> clones(const std::vector<FiniteTimeAction*>& actions) {
     std::vector<FiniteTimeAction*> copies;
-    for (FiniteTimeAction* action : actions)
-        copies.push_back(action->clone());
+    for (FiniteTimeAction* action : actions) {
+        FiniteTimeAction* copy = action->clone();
+        if (!copy) return {};
+        copies.push_back(copy);
+    }
     return copies;
 }
 }  // namespace

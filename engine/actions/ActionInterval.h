@@ -23,7 +23,7 @@ public:
     void startWithTarget(Node* target) override;
     void step(float dt) override;
     bool isDone() const override;
-    ActionInterval* clone() const override = 0;
+    ActionInterval* clone() const override { return nullptr; }
     ActionInterval* reverse() const override { return nullptr; }
 
     float getElapsed() const { return static_cast<float>(_elapsed); }

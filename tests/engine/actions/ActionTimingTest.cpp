@@ -205,6 +205,21 @@ TEST_F(ActionTiming, CustomIntervalActionsGetProgress) {
     EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
 }
 
+TEST_F(ActionTiming, CustomActionsNeedNoCloneToRun) {
+    struct Nudge : ActionInterval {
+        void update(float t) override { _target->setPositionX(t * 10); }
+    };
+    auto* nudge = new Nudge();
+    nudge->initWithDuration(0.5f);
+    nudge->autorelease();
+    auto* sequence = Sequence::create(nudge, mark("done"));
+    EXPECT_EQ(sequence->clone(), nullptr);  // a copy would miss a part
+    node->runAction(sequence);
+    frames(31);
+    EXPECT_FLOAT_EQ(node->getPositionX(), 10);
+    EXPECT_EQ(marks, (std::vector<std::string>{"done@31"}));
+}
+
 TEST_F(ActionTiming, TimeScaleAppliesToActions) {
     Director::getInstance()->getScheduler()->setTimeScale(2);
     node->runAction(MoveBy::create(1, {60, 0}));
