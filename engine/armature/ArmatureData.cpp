@@ -15,6 +15,15 @@ float number(const Json& object, const char* key, float fallback) {
     return it != object.end() && it->is_number() ? it->get<float>() : fallback;
 }
 
+// A whole number; values beyond the int range are clamped rather than overflowing a cast.
+int integer(const Json& object, const char* key, int fallback, int low = -(1 << 24),
+            int high = 1 << 24) {
+    const float value = number(object, key, static_cast<float>(fallback));
+    if (!(value >= static_cast<float>(low))) return low;
+    if (value >= static_cast<float>(high)) return high;
+    return static_cast<int>(value);
+}
+
 std::string text(const Json& object, const char* key) {
     const auto it = object.find(key);
     return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
@@ -84,8 +93,8 @@ bool readBone(const Json& bone, ArmatureData& armature, std::string& error) {
     data.rotation = number(bone, "rotation", 0);
     data.scaleX = number(bone, "scaleX", 1);
     data.scaleY = number(bone, "scaleY", 1);
-    data.z = static_cast<int>(number(bone, "z", 0));
-    data.displayIndex = static_cast<int>(number(bone, "displayIndex", 0));
+    data.z = integer(bone, "z", 0);
+    data.displayIndex = integer(bone, "displayIndex", 0, -1);
     if (const auto blend = bone.find("blend"); blend != bone.end()) {
         if (!blend->is_array() || blend->size() != 2 ||
             !blendFactor((*blend)[0], data.blendSource) ||
@@ -108,15 +117,15 @@ bool readFrames(const Json& bone, MovementBoneData& data, std::string& error) {
     }
     for (const auto& frame : *frames) {
         FrameData f;
-        f.frame = static_cast<int>(number(frame, "frame", 0));
+        f.frame = integer(frame, "frame", 0, 0);
         f.x = number(frame, "x", 0);
         f.y = number(frame, "y", 0);
         f.rotation = number(frame, "rotation", 0);
         f.scaleX = number(frame, "scaleX", 1);
         f.scaleY = number(frame, "scaleY", 1);
         f.hasDisplayIndex = frame.contains("displayIndex");
-        f.displayIndex = static_cast<int>(number(frame, "displayIndex", 0));
-        f.opacity = std::clamp(static_cast<int>(number(frame, "opacity", 255)), 0, 255);
+        f.displayIndex = integer(frame, "displayIndex", 0, -1);
+        f.opacity = integer(frame, "opacity", 255, 0, 255);
         f.ease = frameEaseFromName(text(frame, "ease"));
         data.frames.push_back(f);
     }
@@ -131,7 +140,7 @@ bool readMovement(const Json& movement, MovementData& data, std::string& error) 
         error = "a movement without a name";
         return false;
     }
-    data.duration = std::max(0, static_cast<int>(number(movement, "duration", 0)));
+    data.duration = integer(movement, "duration", 0, 0);
     const auto loop = movement.find("loop");
     data.loop = loop != movement.end() && loop->is_boolean() && loop->get<bool>();
     const auto bones = movement.find("bones");

@@ -9,6 +9,9 @@ namespace engine {
 
 namespace {
 
+// More would be a broken file rather than an effect.
+constexpr int kMostParticles = 100000;
+
 // Reads numbers, remembering the first key whose value is not one.
 class NumberReader {
 public:
@@ -94,8 +97,13 @@ bool readParticleConfig(const PlistDict& dict, ParticleConfig& c, std::string& e
         error = "value of " + read.badKey() + " is not a number";
         return false;
     }
-    if (maxParticles < 1) {
-        error = "maxParticles must be at least 1";
+    if (!(maxParticles >= 1 && maxParticles <= kMostParticles)) {
+        error = "maxParticles must be from 1 to " + std::to_string(kMostParticles);
+        return false;
+    }
+    const auto isGLFactor = [](float f) { return f >= 0 && f <= 0xFFFF; };
+    if (!isGLFactor(blendSource) || !isGLFactor(blendDestination)) {
+        error = "blend factors are not GL factors";
         return false;
     }
     if (emitterType != 0 && emitterType != 1) {

@@ -58,7 +58,6 @@ bool SkeletonAnimation::initWithData(std::shared_ptr<SkeletonData> data,
     _data = std::move(data);
     _skeleton = std::make_unique<Skeleton>(_data);
     _state = std::make_unique<AnimationState>(_data);
-    setContentSize(Size(_data->width, _data->height));
     updateWorldTransform();
     scheduleUpdate();
     return true;

@@ -16,7 +16,8 @@ namespace spine {
 
 // A Spine skeleton on stage: poses itself from its animation tracks every frame while it is
 // running and draws its slots' attachments in draw order. The skeleton's origin is the node's
-// origin; skeleton coordinates are the node's own coordinates.
+// origin; skeleton coordinates are the node's own coordinates. Its content size stays zero,
+// so the anchor point never shifts it; getSkeletonBounds() gives the drawn box.
 class SkeletonAnimation : public Node {
 public:
     // Null (with a log line) when the skeleton or the atlas cannot be read.

@@ -8,81 +8,15 @@
 #include "engine/base/Log.h"
 #include "engine/skeleton/Atlas.h"
 #include "engine/skeleton/ResourceText.h"
+#include "engine/skeleton/SkeletonJsonAnimations.h"
+#include "engine/skeleton/SpineJsonFields.h"
 
 namespace engine {
 namespace spine {
 
 namespace {
 
-using Json = nlohmann::json;
-
-float asFloat(const Json& value, float fallback) {
-    return value.is_number() ? value.get<float>() : fallback;
-}
-
-float number(const Json& object, const char* key, float fallback) {
-    const auto it = object.find(key);
-    return it != object.end() && it->is_number() ? it->get<float>() : fallback;
-}
-
-std::string text(const Json& object, const char* key, const std::string& fallback = "") {
-    const auto it = object.find(key);
-    return it != object.end() && it->is_string() ? it->get<std::string>() : fallback;
-}
-
-bool flag(const Json& object, const char* key, bool fallback) {
-    const auto it = object.find(key);
-    return it != object.end() && it->is_boolean() ? it->get<bool>() : fallback;
-}
-
-// "RRGGBBAA" (alpha optional).
-Color parseColor(const std::string& hex) {
-    Color color;
-    const auto channel = [&](size_t i, float fallback) {
-        if (hex.size() < i * 2 + 2) return fallback;
-        char* end = nullptr;
-        const std::string part = hex.substr(i * 2, 2);
-        const long value = std::strtol(part.c_str(), &end, 16);
-        return end == part.c_str() + 2 ? value / 255.0f : fallback;
-    };
-    color.r = channel(0, 1);
-    color.g = channel(1, 1);
-    color.b = channel(2, 1);
-    color.a = channel(3, 1);
-    return color;
-}
-
-std::vector<float> floats(const Json& object, const char* key) {
-    std::vector<float> values;
-    const auto it = object.find(key);
-    if (it == object.end() || !it->is_array()) return values;
-    for (const auto& v : *it)
-        values.push_back(v.is_number() ? v.get<float>() : 0.0f);
-    return values;
-}
-
-Curve parseCurve(const Json& key) {
-    Curve curve;
-    const auto it = key.find("curve");
-    if (it == key.end()) return curve;
-    if (it->is_string() && *it == "stepped") {
-        curve.kind = Curve::Kind::Stepped;
-    } else if (it->is_array() && it->size() >= 4) {
-        curve.kind = Curve::Kind::Bezier;
-        curve.cx1 = asFloat((*it)[0], 0);
-        curve.cy1 = asFloat((*it)[1], 0);
-        curve.cx2 = asFloat((*it)[2], 1);
-        curve.cy2 = asFloat((*it)[3], 1);
-    } else if (it->is_number()) {
-        // Later 3.x files spell the Bezier as curve, c2, c3, c4.
-        curve.kind = Curve::Kind::Bezier;
-        curve.cx1 = it->get<float>();
-        curve.cy1 = number(key, "c2", 0);
-        curve.cx2 = number(key, "c3", 1);
-        curve.cy2 = number(key, "c4", 1);
-    }
-    return curve;
-}
+using namespace json_fields;
 
 TransformMode parseTransformMode(const Json& bone) {
     const std::string mode = text(bone, "transform");
@@ -116,7 +50,7 @@ public:
         }
         if (!readBones(root) || !readSlots(root) || !readSkins(root)) return nullptr;
         resolveLinkedMeshes();
-        if (!readAnimations(root)) return nullptr;
+        if (!readSkeletonAnimations(root, *_data, _scale, error)) return nullptr;
         return _data;
     }
 
@@ -286,11 +220,11 @@ private:
         size_t i = 0;
         for (int vertex = 0; vertex < vertexCount; ++vertex) {
             if (i >= values.size()) return false;
-            const int bones = static_cast<int>(values[i++]);
+            const int bones = clampedInt(values[i++], 0, 1 << 16);
             attachment.bones.push_back(bones);
             for (int b = 0; b < bones; ++b) {
                 if (i + 4 > values.size()) return false;
-                const int boneIndex = static_cast<int>(values[i]);
+                const int boneIndex = clampedInt(values[i], -1, 1 << 16);
                 if (boneIndex < 0 || boneIndex >= static_cast<int>(_data->bones.size())) {
                     return false;
                 }
@@ -335,7 +269,7 @@ private:
             engine::log("Skeleton: mesh %s has malformed vertices", name.c_str());
             return nullptr;
         }
-        mesh->hullLength = static_cast<int>(number(map, "hull", 0)) * 2;
+        mesh->hullLength = clampedInt(number(map, "hull", 0), 0, vertexCount) * 2;
         mesh->width = number(map, "width", 0) * _scale;
         mesh->height = number(map, "height", 0) * _scale;
         mesh->color = parseColor(text(map, "color", "ffffffff"));
@@ -383,8 +317,8 @@ private:
         auto box = std::make_shared<BoundingBoxAttachment>(name);
         const std::vector<float> values = floats(map, "vertices");
         // Files before 3.4 have no vertexCount and only plain x, y pairs.
-        const int vertexCount =
-            static_cast<int>(number(map, "vertexCount", static_cast<float>(values.size() / 2)));
+        const int vertexCount = clampedInt(
+            number(map, "vertexCount", static_cast<float>(values.size() / 2)), 0, 1 << 16);
         const bool weighted = static_cast<int>(values.size()) > vertexCount * 2;
         if (!readVertices(map, *box, vertexCount, weighted)) {
             engine::log("Skeleton: bounding box %s has malformed vertices", name.c_str());
@@ -393,197 +327,10 @@ private:
         return box;
     }
 
-    bool readAnimations(const Json& root) {
-        const auto animations = root.find("animations");
-        if (animations == root.end()) return true;
-        if (!animations->is_object()) return failed("animations is not a map");
-        for (const auto& [name, map] : animations->items()) {
-            if (!map.is_object()) continue;
-            _duration = 0;
-            auto animation = std::vector<std::unique_ptr<Timeline>>();
-            readBoneTimelines(map, animation);
-            readSlotTimelines(map, animation);
-            readDrawOrder(map, animation);
-            readDeform(map, "deform", animation);
-            readDeform(map, "ffd", animation);
-            auto result = std::make_unique<Animation>(name, _duration);
-            for (auto& timeline : animation)
-                result->addTimeline(std::move(timeline));
-            _data->animations.push_back(std::move(result));
-        }
-        return true;
-    }
-
-    template <typename T>
-    void fillKeys(T& timeline, const Json& keys, const char* first, const char* second,
-                  float fallback, float scale) {
-        for (const auto& key : keys) {
-            if (!key.is_object()) continue;
-            std::vector<float> values{number(key, first, fallback) * scale};
-            if (second) values.push_back(number(key, second, fallback) * scale);
-            const float time = number(key, "time", 0);
-            timeline.addKey(time, values, parseCurve(key));
-            _duration = std::max(_duration, time);
-        }
-    }
-
-    void readBoneTimelines(const Json& map, std::vector<std::unique_ptr<Timeline>>& out) {
-        const auto bones = map.find("bones");
-        if (bones == map.end() || !bones->is_object()) return;
-        for (const auto& [boneName, timelines] : bones->items()) {
-            const int bone = _data->findBoneIndex(boneName);
-            if (bone < 0 || !timelines.is_object()) {
-                engine::log("Skeleton: animation keys a missing bone %s", boneName.c_str());
-                continue;
-            }
-            for (const auto& [type, keys] : timelines.items()) {
-                if (!keys.is_array()) continue;
-                if (type == "rotate") {
-                    auto timeline = std::make_unique<RotateTimeline>(bone);
-                    const bool modern = !keys.empty() && keys[0].contains("value");
-                    fillKeys(*timeline, keys, modern ? "value" : "angle", nullptr, 0, 1);
-                    out.push_back(std::move(timeline));
-                    continue;
-                }
-                TranslateTimeline::Kind kind;
-                float fallback = 0;
-                float scale = 1;
-                if (type == "translate") {
-                    kind = TranslateTimeline::Kind::Translate;
-                    scale = _scale;
-                } else if (type == "scale") {
-                    kind = TranslateTimeline::Kind::Scale;
-                    fallback = 1;
-                } else if (type == "shear") {
-                    kind = TranslateTimeline::Kind::Shear;
-                } else {
-                    continue;
-                }
-                auto timeline = std::make_unique<TranslateTimeline>(kind, bone);
-                fillKeys(*timeline, keys, "x", "y", fallback, scale);
-                out.push_back(std::move(timeline));
-            }
-        }
-    }
-
-    void readSlotTimelines(const Json& map, std::vector<std::unique_ptr<Timeline>>& out) {
-        const auto slots = map.find("slots");
-        if (slots == map.end() || !slots->is_object()) return;
-        for (const auto& [slotName, timelines] : slots->items()) {
-            const int slot = _data->findSlotIndex(slotName);
-            if (slot < 0 || !timelines.is_object()) {
-                engine::log("Skeleton: animation keys a missing slot %s", slotName.c_str());
-                continue;
-            }
-            for (const auto& [type, keys] : timelines.items()) {
-                if (!keys.is_array()) continue;
-                if (type == "attachment") {
-                    auto timeline = std::make_unique<AttachmentTimeline>(slot);
-                    for (const auto& key : keys) {
-                        const float time = number(key, "time", 0);
-                        timeline->addKey(time, text(key, "name"));
-                        _duration = std::max(_duration, time);
-                    }
-                    out.push_back(std::move(timeline));
-                } else if (type == "color" || type == "rgba") {
-                    auto timeline = std::make_unique<ColorTimeline>(slot);
-                    for (const auto& key : keys) {
-                        const Color c =
-                            parseColor(text(key, "color", text(key, "value", "ffffffff")));
-                        const float time = number(key, "time", 0);
-                        timeline->addKey(time, {c.r, c.g, c.b, c.a}, parseCurve(key));
-                        _duration = std::max(_duration, time);
-                    }
-                    out.push_back(std::move(timeline));
-                }
-            }
-        }
-    }
-
-    void readDrawOrder(const Json& map, std::vector<std::unique_ptr<Timeline>>& out) {
-        auto keys = map.find("drawOrder");
-        if (keys == map.end()) keys = map.find("draworder");
-        if (keys == map.end() || !keys->is_array()) return;
-        auto timeline = std::make_unique<DrawOrderTimeline>();
-        const int slotCount = static_cast<int>(_data->slots.size());
-        for (const auto& key : *keys) {
-            const float time = number(key, "time", 0);
-            _duration = std::max(_duration, time);
-            const auto offsets = key.find("offsets");
-            if (offsets == key.end() || !offsets->is_array()) {
-                timeline->addKey(time, {});
-                continue;
-            }
-            timeline->addKey(time, drawOrderFromOffsets(*offsets, slotCount));
-        }
-        out.push_back(std::move(timeline));
-    }
-
-    // deform: skin > slot > mesh > keys of { time, offset, vertices } (offsets from the setup).
-    void readDeform(const Json& map, const char* key, std::vector<std::unique_ptr<Timeline>>& out) {
-        const auto skins = map.find(key);
-        if (skins == map.end() || !skins->is_object()) return;
-        for (const auto& [skinName, slots] : skins->items()) {
-            const Skin* skin = _data->findSkin(skinName);
-            if (!skin || !slots.is_object()) continue;
-            for (const auto& [slotName, meshes] : slots.items()) {
-                const int slot = _data->findSlotIndex(slotName);
-                if (slot < 0 || !meshes.is_object()) continue;
-                for (const auto& [meshName, keys] : meshes.items()) {
-                    const auto* mesh =
-                        dynamic_cast<const VertexAttachment*>(skin->getAttachment(slot, meshName));
-                    if (!mesh || !keys.is_array()) continue;
-                    const size_t length =
-                        mesh->isWeighted() ? mesh->vertices.size() / 3 * 2 : mesh->vertices.size();
-                    auto timeline = std::make_unique<DeformTimeline>(slot, mesh);
-                    for (const auto& k : keys) {
-                        std::vector<float> offsets(length, 0.0f);
-                        const std::vector<float> values = floats(k, "vertices");
-                        const size_t start = static_cast<size_t>(number(k, "offset", 0));
-                        for (size_t i = 0; i < values.size() && start + i < length; ++i) {
-                            offsets[start + i] = values[i] * _scale;
-                        }
-                        const float time = number(k, "time", 0);
-                        timeline->addKey(time, std::move(offsets), parseCurve(k));
-                        _duration = std::max(_duration, time);
-                    }
-                    out.push_back(std::move(timeline));
-                }
-            }
-        }
-    }
-
-    // Each offset moves one slot by that many places; the other slots keep their order.
-    std::vector<int> drawOrderFromOffsets(const Json& offsets, int slotCount) {
-        std::vector<int> order(slotCount, -1);
-        std::vector<int> unchanged;
-        int original = 0;
-        for (const auto& offset : offsets) {
-            const int slot = _data->findSlotIndex(text(offset, "slot"));
-            const int shift = static_cast<int>(number(offset, "offset", 0));
-            if (slot < original) return {};
-            while (original != slot)
-                unchanged.push_back(original++);
-            const int target = original + shift;
-            if (target < 0 || target >= slotCount || order[target] != -1) return {};
-            order[target] = original++;
-        }
-        while (original < slotCount)
-            unchanged.push_back(original++);
-        for (int i = slotCount - 1; i >= 0; --i) {
-            if (order[i] != -1) continue;
-            if (unchanged.empty()) return {};
-            order[i] = unchanged.back();
-            unchanged.pop_back();
-        }
-        return order;
-    }
-
     Atlas* _atlas;
     float _scale;
     std::shared_ptr<SkeletonData> _data;
     std::vector<LinkedMesh> _linked;
-    float _duration = 0;
 };
 
 }  // namespace

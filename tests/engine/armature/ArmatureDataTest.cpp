@@ -81,6 +81,23 @@ TEST(ArmatureData, RejectsFilesThatAreNotArmatures) {
     }
 }
 
+TEST(ArmatureData, OutOfRangeNumbersAreClamped) {
+    const char* json = R"({"format": "makeover-armature",
+      "armatures": [{"name": "a", "bones": [{"name": "b", "z": 1e30, "displayIndex": -7}]}],
+      "animations": [{"name": "a", "movements": [{"name": "m", "duration": -5, "bones": [
+          {"name": "b", "frames": [{"frame": -1e30, "opacity": 9000}]}]}]}]})";
+    ArmatureFileData file;
+    std::string error;
+    ASSERT_TRUE(readArmatureFile(json, "", file, error)) << error;
+    const BoneData& bone = file.armatures[0]->bones[0];
+    EXPECT_GT(bone.z, 1000000);
+    EXPECT_EQ(bone.displayIndex, -1);
+    const MovementData& movement = file.animations[0]->movements[0];
+    EXPECT_EQ(movement.duration, 0);
+    EXPECT_EQ(movement.bones[0].frames[0].frame, 0);
+    EXPECT_EQ(movement.bones[0].frames[0].opacity, 255);
+}
+
 TEST(ArmatureData, FramesTweenWithTheEarlierKeysEase) {
     ArmatureFileData file;
     std::string error;

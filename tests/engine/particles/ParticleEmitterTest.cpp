@@ -89,6 +89,8 @@ TEST(ParticleConfig, RejectsMalformedFiles) {
         {"no dict", "<plist><array/></plist>"},
         {"key without value", "<plist><dict><key>maxParticles</key></dict></plist>"},
         {"no particles", with("maxParticles", "0")},
+        {"absurdly many particles", with("maxParticles", "1e12")},
+        {"blend factor out of range", with("blendFuncSource", "-3")},
         {"number is text", with("speed", "fast")},
         {"unknown emitter", with("emitterType", "3")},
         {"unknown position type", with("positionType", "7")},

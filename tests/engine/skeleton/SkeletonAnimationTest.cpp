@@ -10,6 +10,7 @@
 #include "../render/NodeRenderFixture.h"
 #include "SkeletonTestData.h"
 #include "engine/core/Director.h"
+#include "engine/core/Layer.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Texture2D.h"
 #include "engine/skeleton/AtlasTextures.h"
@@ -67,7 +68,12 @@ TEST_F(SkeletonNodeTest, LoadsFromJsonAndAtlasAtAScale) {
     EXPECT_EQ(node->findSlot("nope"), nullptr);
     EXPECT_EQ(node->findBone("nope"), nullptr);
     EXPECT_FLOAT_EQ(node->findBone("torso")->getData().x, 20);
-    EXPECT_EQ(node->getContentSize(), engine::Size(200, 400));
+    EXPECT_FLOAT_EQ(node->getSkeletonData()->width, 200);
+    // The body's corners (x 4..36, y 32..48) and the face mesh (x 18..22, y 48..52).
+    const engine::Rect bounds = node->getSkeletonBounds();
+    EXPECT_NEAR(bounds.getMinX(), 4, 1e-3);
+    EXPECT_NEAR(bounds.getMaxY(), 52, 1e-3);
+    EXPECT_NEAR(bounds.getMaxX(), 36, 1e-3);
     auto* texture = engine::spine::pageTexture(*node->getAtlas()->getFirstPage());
     ASSERT_TRUE(texture);
     EXPECT_EQ(texture->getPixelsWide(), 64);
@@ -120,6 +126,34 @@ TEST_F(SkeletonNodeTest, DrawsRegionsAndMeshesWithSlotColourAndNodeOpacity) {
     node->setColor(engine::Color3B(0, 0, 255));
     image = drawToImage(node);
     EXPECT_TRUE(near(at(image, 20, 50), kBlack)) << at(image, 20, 50);
+}
+
+TEST_F(SkeletonNodeTest, SlotBlendModesMixWithWhatIsBehind) {
+    // The body (green tinted to half) over mid grey.
+    const struct {
+        const char* blend;
+        RGBA expected;
+    } cases[] = {
+        {"normal", {0, 128, 0, 255}},
+        {"additive", {128, 255, 128, 255}},
+        {"multiply", {0, 64, 0, 255}},
+        {"screen", {128, 191, 128, 255}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.blend);
+        std::string json = skeleton_test::skeletonJson(skeleton_test::kSkinsAsMap);
+        json.replace(json.find("\"additive\""), 10, std::string("\"") + c.blend + "\"");
+        write("blend.json", json);
+        SkeletonAnimation* node =
+            SkeletonAnimation::createWithJsonFile(path("blend.json"), path("test.atlas"), 2);
+        ASSERT_TRUE(node);
+        engine::spine::pageTexture(*node->getAtlas()->getFirstPage())->setAliasTexParameters();
+        engine::Node* stage = engine::Node::create();
+        stage->addChild(engine::LayerColor::create(engine::Color4B(128, 128, 128, 255), 64, 64));
+        stage->addChild(node);
+        const engine::Image image = drawToImage(stage);
+        EXPECT_TRUE(near(at(image, 20, 40), c.expected, 3)) << at(image, 20, 40);
+    }
 }
 
 TEST_F(SkeletonNodeTest, PicturesOnPagesMadeAtRunTimeShowUpright) {
