@@ -202,6 +202,20 @@ TEST_F(WidgetTouchTest, CallbackMayRemoveTheButton) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(WidgetTouchTest, ButtonMovedToAnotherParentKeepsTakingTouches) {
+    Button* button = addButton(scene());
+    engine::RefPtr<Button> keep(button);
+    button->removeFromParent();  // cleans up: drops its listener
+    tap(100, 100);
+    EXPECT_EQ(clicks, 0);
+    Layout* panel = Layout::create();
+    panel->setContentSize(Size(640, 960));
+    scene()->addChild(panel);
+    panel->addChild(button);
+    tap(100, 100);
+    EXPECT_EQ(clicks, 1);
+}
+
 class CheckBoxTest : public UiSceneTest {
 protected:
     CheckBox* addBox() {
