@@ -107,7 +107,9 @@ void PopDialog::growFrom(Node* originNode) {
     }
     if (originNode) {
         const Vec2 place = box->getPosition();
-        const Vec2 origin = originNode->convertToWorldSpaceAR(Vec2(0, 0));
+        // The middle of the origin's content: a button's face, or the middle of a screen.
+        const Size size = originNode->getContentSize();
+        const Vec2 origin = originNode->convertToWorldSpace(Vec2(size.width / 2, size.height / 2));
         box->setPosition(box->getParent()->convertToNodeSpace(origin));
         box->runAction(EaseSineOut::create(MoveTo::create(seconds, place)));
     }

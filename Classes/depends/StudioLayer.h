@@ -4,18 +4,13 @@
 #include <string>
 
 #include "depends/CFLayer.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/ActionTimeline.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
-
-namespace engine {
-class Sprite;
-namespace ui {
-class ActionTimeline;
-class Button;
-class ImageView;
-class Text;
-}  // namespace ui
-}  // namespace engine
 
 // A screen made from a layout file. The layout goes into the UI layer, laid out for the visible
 // size with its design content centred on the screen; every button in it reports to

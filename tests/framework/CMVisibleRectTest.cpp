@@ -21,6 +21,10 @@ struct Screen {
     float visibleHeight;
 };
 
+void PrintTo(const Screen& screen, std::ostream* out) {
+    *out << screen.name << " " << screen.frameWidth << "x" << screen.frameHeight;
+}
+
 // A phone taller than 2:3 (the width is kept, the height grows) and a tablet wider than 2:3
 // (the height is kept, the width grows).
 const Screen kTaller{"taller", 750, 1334, 640, 1139};  // 1334 * 640 / 750 = 1138.35

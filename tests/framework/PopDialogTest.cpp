@@ -182,6 +182,16 @@ TEST_F(PopDialogTest, GrowsOutOfTheOriginNode) {
     EXPECT_NEAR(box->getScaleY(), 1.0f, 0.001f);
 }
 
+TEST_F(PopDialogTest, AScreenAsTheOriginGrowsItFromTheMiddleOfTheScreen) {
+    PopDialog* dialog = ask("?", _screen);
+    Node* box = StudioLayer::findNodeByName(dialog->getRootNode(), "bg");
+    ASSERT_NE(box, nullptr);
+    const Vec2 start = box->convertToWorldSpaceAR(Vec2(0, 0));
+    const Rect visible = CMVisibleRect::getVisibleRect();
+    EXPECT_NEAR(start.x, visible.getMidX(), 0.5f);
+    EXPECT_NEAR(start.y, visible.getMidY(), 0.5f);
+}
+
 TEST_F(PopDialogTest, WithoutAnOriginItGrowsInPlace) {
     PopDialog* dialog = ask();
     Node* box = StudioLayer::findNodeByName(dialog->getRootNode(), "bg");
