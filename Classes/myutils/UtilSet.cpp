@@ -5,11 +5,8 @@
 #include <cstdlib>
 #include <limits>
 
-#include "ShellPending.h"
-#if SHELL_HAS_ARMATURE
 #include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureDataManager.h"
-#endif
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/Layer.h"
@@ -190,17 +187,16 @@ int UtilSet::random(int min, int max) {
     return static_cast<int>(lrand48() % span + min);
 }
 
-#if SHELL_HAS_ARMATURE
 engine::Armature* UtilSet::createArmature(const std::string& file, const std::string& name) {
-    engine::ArmatureDataManager& armatures = engine::ArmatureDataManager::getInstance();
-    armatures.forgetReadFile(file);
-    armatures.addArmatureFileInfo(file);
+    engine::ArmatureDataManager* armatures = engine::ArmatureDataManager::getInstance();
+    // Read afresh: a file read before may have been replaced since.
+    armatures->forgetArmatureFile(file);
+    armatures->addArmatureFileInfo(file);
     engine::Armature* armature = engine::Armature::create(name);
-    armatures.removeArmatureFileInfo(file);
+    // The armature keeps what it uses; the shared data goes.
+    armatures->removeArmatureFileInfo(file);
     return armature;
 }
-
-#endif
 
 engine::Node* findNodeByName(engine::Node* root, const std::string& name) {
     if (!root) return nullptr;
