@@ -16,11 +16,11 @@ bool parseSize(const std::string& text, int& width, int& height) {
     return true;
 }
 
-bool parseCount(const std::string& text, int& out) {
+bool parseSeconds(const std::string& text, double& out) {
     char* end = nullptr;
-    const long value = std::strtol(text.c_str(), &end, 10);
-    if (text.empty() || *end != '\0' || value < 0 || value > 10000000) return false;
-    out = static_cast<int>(value);
+    const double value = std::strtod(text.c_str(), &end);
+    if (text.empty() || *end != '\0' || !(value >= 0) || value > 86400) return false;
+    out = value;
     return true;
 }
 
@@ -45,8 +45,9 @@ OptionsResult parseHostOptions(const std::vector<std::string>& args) {
             options.script = value;
         } else if (flag == "--out") {
             options.outputFolder = value;
-        } else if (flag == "--frames") {
-            if (!parseCount(value, options.frames)) return {std::nullopt, "--frames takes a count"};
+        } else if (flag == "--seconds") {
+            if (!parseSeconds(value, options.seconds))
+                return {std::nullopt, "--seconds takes a number of seconds"};
         } else if (flag == "--screenshot") {
             options.screenshot = value;
         } else {
@@ -59,7 +60,7 @@ OptionsResult parseHostOptions(const std::vector<std::string>& args) {
 std::string hostUsage(const std::string& program) {
     return "usage: " + program +
            " [--assets DIR] [--writable DIR] [--size WxH] [--script FILE] [--out DIR]"
-           " [--frames N] [--screenshot FILE.png]";
+           " [--seconds S] [--screenshot FILE.png]";
 }
 
 }  // namespace host

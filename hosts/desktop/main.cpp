@@ -16,6 +16,7 @@
 #include "engine/render/ReadPixels.h"
 #include "hosts/common/GameHost.h"
 #include "hosts/common/HostOptions.h"
+#include "hosts/common/ScriptRunner.h"
 #include "hosts/desktop/DesktopInput.h"
 #include "hosts/desktop/DesktopWindow.h"
 #include "hosts/desktop/SdlMixerAudioBackend.h"
@@ -44,6 +45,14 @@ bool handleEvent(const SDL_Event& event, host::GameHost& game, host::DesktopInpu
         }
     }
     return true;
+}
+
+// Vertical sync paces most displays; this keeps a display without it (a virtual one) from
+// spinning faster than the game's frame rate.
+void paceFrame(Uint64 frameStartMs, double interval) {
+    const double spentMs = static_cast<double>(SDL_GetTicks64() - frameStartMs);
+    const double leftMs = interval * 1000.0 - spentMs;
+    if (leftMs >= 1.0) SDL_Delay(static_cast<Uint32>(leftMs));
 }
 
 // The mixer must close while SDL is still up, whichever way run() returns.
@@ -75,7 +84,9 @@ int run(const host::HostOptions& options) {
         SDL_Event event;
         while (open && SDL_PollEvent(&event))
             open = handleEvent(event, game, input);
-        game.frame();  // swaps buffers, paced by the display's vertical sync
+        const Uint64 frameStart = SDL_GetTicks64();
+        game.frame();
+        paceFrame(frameStart, director->getAnimationInterval());
         if (options.frames > 0 && ++frames >= options.frames) break;
     }
     if (!options.screenshot.empty() && !director->hasEnded()) {

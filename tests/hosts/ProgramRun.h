@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace hosttest {
+
+struct ProgramResult {
+    int exitCode = -1;   // -1 when the program could not start or did not exit normally
+    std::string output;  // standard output and standard error together
+};
+
+// Runs a program with its arguments (no shell), waiting at most `seconds`.
+ProgramResult runProgram(const std::vector<std::string>& argv, int seconds);
+
+// A fresh folder under the system's temporary folder, removed with the object.
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    const std::string& path() const { return _path; }
+
+private:
+    std::string _path;
+};
+
+}  // namespace hosttest
