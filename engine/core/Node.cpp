@@ -9,6 +9,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/events/Touch.h"
 #include "engine/math/MathUtil.h"
 
 namespace engine {
@@ -394,6 +395,14 @@ Vec2 Node::convertToWorldSpaceAR(const Vec2& nodePoint) const {
     return convertToWorldSpace(nodePoint + getAnchorPointInPoints());
 }
 
+Vec2 Node::convertTouchToNodeSpace(const Touch* touch) const {
+    return touch ? convertToNodeSpace(touch->getLocation()) : Vec2::ZERO;
+}
+
+Vec2 Node::convertTouchToNodeSpaceAR(const Touch* touch) const {
+    return touch ? convertToNodeSpaceAR(touch->getLocation()) : Vec2::ZERO;
+}
+
 // --- lifecycle ---
 
 void Node::forEachChildSnapshot(const std::function<void(Node*)>& fn) {
@@ -410,6 +419,7 @@ void Node::onEnter() {
     forEachChildSnapshot([](Node* child) {
         if (!child->_running) child->onEnter();
     });
+    if (_onEnterCallback) _onEnterCallback();
 }
 
 void Node::onEnterTransitionDidFinish() {
@@ -424,6 +434,7 @@ void Node::onExitTransitionDidStart() {
 }
 
 void Node::onExit() {
+    if (_onExitCallback) _onExitCallback();
     forEachChildSnapshot([](Node* child) {
         if (child->_running) child->onExit();
     });

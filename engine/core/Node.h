@@ -16,6 +16,7 @@ namespace engine {
 
 class Renderer;
 class Action;
+class Touch;
 class Scheduler;
 class ActionManager;
 class EventDispatcher;
@@ -145,6 +146,9 @@ public:
     // Relative to the anchor point instead of the bottom-left corner.
     Vec2 convertToNodeSpaceAR(const Vec2& worldPoint) const;
     Vec2 convertToWorldSpaceAR(const Vec2& nodePoint) const;
+    // A touch's location (design points) in this node's space.
+    Vec2 convertTouchToNodeSpace(const Touch* touch) const;
+    Vec2 convertTouchToNodeSpaceAR(const Touch* touch) const;
 
     // --- lifecycle ---
     virtual void onEnter();
@@ -154,6 +158,13 @@ public:
     // Stops actions and schedules and drops event listeners, for this node and its children.
     virtual void cleanup();
     bool isRunning() const { return _running; }
+    // Called at the end of onEnter / the start of onExit, for code that only holds the node.
+    void setOnEnterCallback(std::function<void()> callback) {
+        _onEnterCallback = std::move(callback);
+    }
+    void setOnExitCallback(std::function<void()> callback) {
+        _onExitCallback = std::move(callback);
+    }
     // Pauses or resumes this node's schedules, actions and event listeners.
     void pause();
     void resume();
@@ -244,6 +255,9 @@ private:
 
     mutable bool _transformDirty = true;
     mutable AffineTransform _transform;
+
+    std::function<void()> _onEnterCallback;
+    std::function<void()> _onExitCallback;
 };
 
 }  // namespace engine

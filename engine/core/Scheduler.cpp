@@ -154,6 +154,8 @@ void Scheduler::unscheduleAll() {
     for (const auto& entry : _updates)
         entry->removed = true;
     _pausedTargets.clear();
+    std::lock_guard<std::mutex> lock(_queuedMutex);
+    _queuedFunctions.clear();
 }
 
 void Scheduler::pauseTarget(void* target) {
@@ -202,8 +204,22 @@ void Scheduler::runTimer(Timer& timer, double dt) {
     if (timer.repeat != kRepeatForever && timer.timesExecuted > timer.repeat) timer.removed = true;
 }
 
+void Scheduler::performFunctionInMainThread(std::function<void()> function) {
+    if (!function) return;
+    std::lock_guard<std::mutex> lock(_queuedMutex);
+    _queuedFunctions.push_back(std::move(function));
+}
+
 void Scheduler::update(float dt) {
     const double scaled = static_cast<double>(dt) * _timeScale;
+
+    std::vector<std::function<void()>> queued;
+    {
+        std::lock_guard<std::mutex> lock(_queuedMutex);
+        queued.swap(_queuedFunctions);
+    }
+    for (const auto& function : queued)
+        function();
 
     const auto targets = _timerTargets;
     for (const auto& entry : targets) {

@@ -3,6 +3,7 @@
 #include <climits>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -45,6 +46,10 @@ public:
     void resumeTarget(void* target);
     bool isTargetPaused(const void* target) const;
 
+    // Runs `function` at the start of the next tick; the one call that is safe from any
+    // thread (work finished elsewhere hands its result to the game this way).
+    void performFunctionInMainThread(std::function<void()> function);
+
     void setTimeScale(float scale) { _timeScale = scale; }
     float getTimeScale() const { return _timeScale; }
 
@@ -66,6 +71,8 @@ private:
     std::vector<std::shared_ptr<UpdateEntry>> _updates;
     // Targets paused while they had nothing scheduled stay paused for what comes next.
     std::unordered_map<const void*, bool> _pausedTargets;
+    std::mutex _queuedMutex;
+    std::vector<std::function<void()>> _queuedFunctions;
 };
 
 }  // namespace engine

@@ -25,6 +25,15 @@ bool isAbsolute(const std::string& path) {
     return !path.empty() && path.front() == '/';
 }
 
+// Full paths handed out must stay valid as lookups of their own, so roots given relative to
+// the working folder are made absolute once, here.
+std::string absoluteFolder(const std::string& path) {
+    if (path.empty() || isAbsolute(path)) return withTrailingSlash(path);
+    std::error_code error;
+    const fs::path absolute = fs::absolute(path, error);
+    return withTrailingSlash(error ? path : absolute.lexically_normal().string());
+}
+
 bool isRegularFile(const std::string& path) {
     std::error_code error;
     return fs::is_regular_file(path, error);
@@ -37,7 +46,7 @@ bool isDirectory(const std::string& path) {
 
 std::string defaultResourceRoot() {
     const char* fromEnvironment = std::getenv("MAKEOVER_ASSET_ROOT");
-    if (fromEnvironment && *fromEnvironment) return withTrailingSlash(fromEnvironment);
+    if (fromEnvironment && *fromEnvironment) return absoluteFolder(fromEnvironment);
     std::error_code error;
     const fs::path current = fs::current_path(error);
     return error ? std::string("./") : withTrailingSlash(current.string());
@@ -103,7 +112,7 @@ FileUtils& FileUtils::getInstance() {
 FileUtils::FileUtils() : _resourceRoot(defaultResourceRoot()) {}
 
 void FileUtils::setResourceRoot(const std::string& path) {
-    _resourceRoot = withTrailingSlash(path);
+    _resourceRoot = absoluteFolder(path);
     purgeCachedEntries();
 }
 
@@ -202,7 +211,7 @@ std::string FileUtils::getWritablePath() const {
 }
 
 void FileUtils::setWritablePath(const std::string& path) {
-    _writablePath = withTrailingSlash(path);
+    _writablePath = absoluteFolder(path);
 }
 
 bool FileUtils::createDirectory(const std::string& path) const {

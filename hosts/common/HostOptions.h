@@ -14,7 +14,7 @@ struct HostOptions {
     int height = 0;
     std::string script;              // headless: --script FILE
     std::string outputFolder = ".";  // headless: --out DIR (screenshots)
-    int frames = 0;          // desktop: --frames N, quit after N frames (0: run until closed)
+    double seconds = 0;      // desktop: --seconds S, quit after S seconds (0: run until closed)
     std::string screenshot;  // desktop: --screenshot FILE.png, taken after the last frame
 };
 

@@ -78,7 +78,7 @@ int run(const host::HostOptions& options) {
 
     host::DesktopInput input(*window);
     auto* director = engine::Director::getInstance();
-    int frames = 0;
+    const Uint64 start = SDL_GetTicks64();
     bool open = true;
     while (open && !director->hasEnded()) {
         SDL_Event event;
@@ -87,8 +87,10 @@ int run(const host::HostOptions& options) {
         const Uint64 frameStart = SDL_GetTicks64();
         game.frame();
         paceFrame(frameStart, director->getAnimationInterval());
-        if (options.frames > 0 && ++frames >= options.frames) break;
+        const double elapsed = static_cast<double>(SDL_GetTicks64() - start) / 1000.0;
+        if (options.seconds > 0 && elapsed >= options.seconds) break;
     }
+    std::printf("makeover: stopped on %s\n", host::visibleSceneName().c_str());
     if (!options.screenshot.empty() && !director->hasEnded()) {
         const auto frame = window->getFrameSize();
         if (!saveScreen(options.screenshot, static_cast<int>(frame.width),

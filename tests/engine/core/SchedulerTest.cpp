@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Director.h"
@@ -239,6 +240,39 @@ TEST_F(NodeSchedules, ScheduleOnceRunsOnceAfterItsDelay) {
     // Frame counts are taken before the frame finishes: the 30th frame reports 29.
     EXPECT_EQ(frames, (std::vector<unsigned>{29}));
     EXPECT_FALSE(scene->isScheduled("later"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SchedulerAlone, FunctionsFromOtherThreadsRunAtTheNextTick) {
+    std::vector<int> ran;
+    std::thread worker([&] {
+        for (int i = 0; i < 3; ++i)
+            scheduler.performFunctionInMainThread([&ran, i] { ran.push_back(i); });
+    });
+    worker.join();
+    EXPECT_TRUE(ran.empty());
+    scheduler.update(kFrame);
+    EXPECT_EQ(ran, (std::vector<int>{0, 1, 2}));
+    scheduler.performFunctionInMainThread([&] { ran.push_back(9); });
+    scheduler.unscheduleAll();
+    scheduler.update(kFrame);
+    EXPECT_EQ(ran.size(), 3u);
+}
+
+TEST_F(NodeSchedules, EnterAndExitCallbacks) {
+    auto* scene = engine::Scene::create();
+    Director::getInstance()->runWithScene(scene);
+    std::vector<std::string> calls;
+    engine::RefPtr<Node> node(Node::create());
+    node->setOnEnterCallback(
+        [&] { calls.push_back(node->isRunning() ? "enter running" : "enter"); });
+    node->setOnExitCallback([&] { calls.push_back(node->isRunning() ? "exit running" : "exit"); });
+    scene->addChild(node.get());
+    node->removeFromParent();
+    EXPECT_EQ(calls, (std::vector<std::string>{"enter running", "exit running"}));
 }
 
 }  // namespace

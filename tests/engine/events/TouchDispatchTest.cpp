@@ -39,7 +39,7 @@ protected:
         listener->setSwallowTouches(swallow);
         const std::string name = hitNode->getName();
         listener->onTouchBegan = [this, hitNode, name](Touch* touch, Event*) {
-            const Vec2 local = hitNode->convertToNodeSpace(touch->getLocation());
+            const Vec2 local = hitNode->convertTouchToNodeSpace(touch);
             const bool hit = Rect(Vec2::ZERO, hitNode->getContentSize()).containsPoint(local);
             log.push_back("began " + name + (hit ? "" : " (miss)"));
             return hit;

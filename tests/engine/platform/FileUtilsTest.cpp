@@ -198,3 +198,15 @@ TEST_F(FileUtilsTest, TestProcessesGetAWritableFolderOfTheirOwn) {
 }
 
 }  // namespace
+
+// A root given relative to the working folder still gives full paths that can be looked up
+// again (an image loader resolves the path it is handed once more).
+TEST(FileUtilsRoots, RelativeRootsBecomeAbsolute) {
+    auto& files = engine::FileUtils::getInstance();
+    const std::string previousRoot = files.getSearchPaths().front();
+    files.setResourceRoot("relative/pack");
+    const std::string root = files.getSearchPaths().front();
+    EXPECT_EQ(root.front(), '/');
+    EXPECT_NE(root.find("/relative/pack/"), std::string::npos);
+    files.setResourceRoot(previousRoot);
+}
