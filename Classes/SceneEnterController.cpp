@@ -3,6 +3,7 @@
 #include "LoadingLayer.h"
 #include "LoadingScene.h"
 #include "PlaceStandInScene.h"
+#include "Scene/HomeScene.h"
 #include "base/GameData.h"
 #include "depends/PopDialog.h"
 #include "engine/base/Log.h"
@@ -21,7 +22,7 @@ engine::Scene* fadeInto(engine::Scene* destination) {
 
 // One builder per destination; a place that is not built yet shows its stand-in.
 engine::Scene* buildHomeScene() {
-    return standInScene("HomeScene");
+    return HomeScene::createScene();
 }
 engine::Scene* buildMapScene() {
     return standInScene("MapScene");
