@@ -151,13 +151,23 @@ void HomeScene::onEnter() {
 void HomeScene::onEnterTransitionDidFinish() {
     StudioLayer::onEnterTransitionDidFinish();
     Analytics::sendScreenEvent(kScreenName);
-    UtilSet::getInstance()->lockScreen();
+    lockOnArrival();
     if (_firstEntry) {
         _firstEntry = false;
         playFirstEntrance();
     } else {
         unlockAfter(kLaterEntranceSeconds);
     }
+}
+
+void HomeScene::lockOnArrival() {
+    // At the end of a fade the director still runs the transition, which is about to go with
+    // everything on it: the lock goes onto this screen's scene once that is the running one.
+    if (engine::Director::getInstance()->getRunningScene() == getParent()) {
+        UtilSet::getInstance()->lockScreen();
+        return;
+    }
+    scheduleOnce([](float) { UtilSet::getInstance()->lockScreen(); }, 0, kLockOnArrivalKey);
 }
 
 void HomeScene::playFirstEntrance() {

@@ -51,6 +51,7 @@ public:
     static constexpr float kPanelRise = 500.0f;
     static constexpr float kFirstEntranceSeconds = 6.0f;
     static constexpr float kLaterEntranceSeconds = 1.5f;
+    static constexpr const char* kLockOnArrivalKey = "lockOnArrival";
     static constexpr int kDimZOrder = 101;
     static constexpr int kChoicePanelZOrder = 102;
 
@@ -69,6 +70,7 @@ private:
     void addMoreGamesButton();
     void addPrivacyButton();
 
+    void lockOnArrival();
     void playFirstEntrance();
     void unlockAfter(float seconds);
     void addHeartBurst();
