@@ -8,7 +8,7 @@
 namespace nodehelper_test {
 namespace {
 
-class ScreenLockTest : public NodeHelperTest {
+class NodeHelperLock : public NodeHelperTest {
 protected:
     int locksOnScene() const {
         int count = 0;
@@ -20,7 +20,7 @@ protected:
     engine::Node* lock() const { return scene->getChildByTag(NodeHelper::kScreenLockTag); }
 };
 
-TEST_F(ScreenLockTest, TheLockIsAnInvisibleLayerOverTheVisibleArea) {
+TEST_F(NodeHelperLock, TheLockIsAnInvisibleLayerOverTheVisibleArea) {
     static_assert(NodeHelper::kScreenLockTag == UtilSet::kScreenLockTag, "one tag for both locks");
     NodeHelper::getInstance()->lockScreen();
     auto* layer = dynamic_cast<engine::LayerColor*>(lock());
@@ -35,7 +35,7 @@ TEST_F(ScreenLockTest, TheLockIsAnInvisibleLayerOverTheVisibleArea) {
     EXPECT_FLOAT_EQ(layer->getGlobalZOrder(), 65534.0f);
 }
 
-TEST_F(ScreenLockTest, TouchesOnTheVisibleAreaAreSwallowedUntilTheUnlock) {
+TEST_F(NodeHelperLock, TouchesOnTheVisibleAreaAreSwallowedUntilTheUnlock) {
     addTouchCounterBehind();
     // A node wired above everything else the scene has, still below the lock.
     engine::Node* front = engine::Node::create();
@@ -61,7 +61,7 @@ TEST_F(ScreenLockTest, TouchesOnTheVisibleAreaAreSwallowedUntilTheUnlock) {
     EXPECT_EQ(touchesBehind(), 1);
 }
 
-TEST_F(ScreenLockTest, LockingTwiceGivesOneLayerAndUnlockingWithoutALockDoesNothing) {
+TEST_F(NodeHelperLock, LockingTwiceGivesOneLayerAndUnlockingWithoutALockDoesNothing) {
     NodeHelper::getInstance()->unlockScreen();
     EXPECT_EQ(locksOnScene(), 0);
     NodeHelper::getInstance()->lockScreen();
@@ -71,7 +71,7 @@ TEST_F(ScreenLockTest, LockingTwiceGivesOneLayerAndUnlockingWithoutALockDoesNoth
     EXPECT_EQ(locksOnScene(), 0);
 }
 
-TEST_F(ScreenLockTest, UtilSetsLockBlocksANewLockHereAndIsRemovedByThisUnlock) {
+TEST_F(NodeHelperLock, UtilSetsLockBlocksANewLockHereAndIsRemovedByThisUnlock) {
     UtilSet::getInstance()->lockScreen();
     engine::Node* utilLock = lock();
     ASSERT_NE(utilLock, nullptr);
@@ -82,7 +82,7 @@ TEST_F(ScreenLockTest, UtilSetsLockBlocksANewLockHereAndIsRemovedByThisUnlock) {
     EXPECT_EQ(locksOnScene(), 0);
 }
 
-TEST_F(ScreenLockTest, ThisLockBlocksUtilSetsLockAndIsRemovedByItsUnlock) {
+TEST_F(NodeHelperLock, ThisLockBlocksUtilSetsLockAndIsRemovedByItsUnlock) {
     NodeHelper::getInstance()->lockScreen();
     engine::Node* ownLock = lock();
     UtilSet::getInstance()->lockScreen();
@@ -97,7 +97,7 @@ TEST_F(ScreenLockTest, ThisLockBlocksUtilSetsLockAndIsRemovedByItsUnlock) {
     EXPECT_EQ(touchesBehind(), 1);
 }
 
-TEST_F(ScreenLockTest, TheLockGoesWithItsScene) {
+TEST_F(NodeHelperLock, TheLockGoesWithItsScene) {
     NodeHelper::getInstance()->lockScreen();
     engine::Scene* next = engine::Scene::create();
     engine::Director::getInstance()->replaceScene(next);
@@ -108,7 +108,7 @@ TEST_F(ScreenLockTest, TheLockGoesWithItsScene) {
     EXPECT_NE(next->getChildByTag(NodeHelper::kScreenLockTag), nullptr);
 }
 
-TEST(ScreenLockWithoutScene, LockAndUnlockDoNothingWithoutARunningScene) {
+TEST(NodeHelperLockWithoutScene, LockAndUnlockDoNothingWithoutARunningScene) {
     testsupport::VirtualTime time;
     ASSERT_EQ(engine::Director::getInstance()->getRunningScene(), nullptr);
     NodeHelper::getInstance()->lockScreen();

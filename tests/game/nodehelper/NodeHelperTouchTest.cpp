@@ -10,7 +10,7 @@ namespace {
 
 using Params = NodeHelper::_EventParams;
 
-class NodeTouchTest : public NodeHelperTest {
+class NodeHelperTouch : public NodeHelperTest {
 protected:
     // A 100x100 box with its bottom-left corner at (100, 200), two levels below the scene.
     void SetUp() override {
@@ -42,7 +42,7 @@ protected:
     std::vector<Params> heard;
 };
 
-TEST_F(NodeTouchTest, ReportsEveryPhaseOfATouchThatBeganOnTheNode) {
+TEST_F(NodeHelperTouch, ReportsEveryPhaseOfATouchThatBeganOnTheNode) {
     NodeHelper::getInstance()->addNodeEvent(box, recorder(), true);
     touchBegin({150, 250});
     touchMove({160, 260});
@@ -63,7 +63,7 @@ TEST_F(NodeTouchTest, ReportsEveryPhaseOfATouchThatBeganOnTheNode) {
     EXPECT_FALSE(heard[0].isTouchEnded());
 }
 
-TEST_F(NodeTouchTest, TouchesOutsideTheBoundingBoxInTheParentsSpaceAreRefused) {
+TEST_F(NodeHelperTouch, TouchesOutsideTheBoundingBoxInTheParentsSpaceAreRefused) {
     // Moving the parent moves the box in world space: the test is made in the parent's space.
     parent->setPosition(300, 0);
     NodeHelper::getInstance()->addNodeEvent(box, recorder(), true);
@@ -79,7 +79,7 @@ TEST_F(NodeTouchTest, TouchesOutsideTheBoundingBoxInTheParentsSpaceAreRefused) {
     EXPECT_TRUE(heard.empty());
 }
 
-TEST_F(NodeTouchTest, AHiddenNodeOrAnyHiddenAncestorRefusesTheTouch) {
+TEST_F(NodeHelperTouch, AHiddenNodeOrAnyHiddenAncestorRefusesTheTouch) {
     const struct {
         const char* hidden;
         bool taken;
@@ -102,13 +102,13 @@ TEST_F(NodeTouchTest, AHiddenNodeOrAnyHiddenAncestorRefusesTheTouch) {
     }
 }
 
-TEST_F(NodeTouchTest, ANullNodeCountsAsVisible) {
+TEST_F(NodeHelperTouch, ANullNodeCountsAsVisible) {
     EXPECT_TRUE(NodeHelper::getInstance()->isAncestorsVisible(nullptr));
     scene->setVisible(false);
     EXPECT_FALSE(NodeHelper::getInstance()->isAncestorsVisible(box));
 }
 
-TEST_F(NodeTouchTest, SwallowDecidesWhetherTheNodesBehindSeeTheTouch) {
+TEST_F(NodeHelperTouch, SwallowDecidesWhetherTheNodesBehindSeeTheTouch) {
     addTouchCounterBehind();
     NodeHelper::getInstance()->addNodeEvent(box, recorder(), false);
     tap({150, 250});
@@ -125,7 +125,7 @@ TEST_F(NodeTouchTest, SwallowDecidesWhetherTheNodesBehindSeeTheTouch) {
     EXPECT_EQ(touchesBehind(), 1);
 }
 
-TEST_F(NodeTouchTest, AnEmptyCallbackStillTakesAndSwallowsTheTouch) {
+TEST_F(NodeHelperTouch, AnEmptyCallbackStillTakesAndSwallowsTheTouch) {
     addTouchCounterBehind();
     NodeHelper::getInstance()->addNodeEvent(box, nullptr, true);
     touchBegin({150, 250});
@@ -136,7 +136,7 @@ TEST_F(NodeTouchTest, AnEmptyCallbackStillTakesAndSwallowsTheTouch) {
     EXPECT_EQ(touchesBehind(), 1);
 }
 
-TEST_F(NodeTouchTest, AMoveNodeFollowsEveryDeltaAlsoOutsideItsStartingBox) {
+TEST_F(NodeHelperTouch, AMoveNodeFollowsEveryDeltaAlsoOutsideItsStartingBox) {
     NodeHelper::getInstance()->addNodeMoveEvent(box, recorder());
     touchBegin({150, 250});
     touchMove({160, 230});
@@ -149,7 +149,7 @@ TEST_F(NodeTouchTest, AMoveNodeFollowsEveryDeltaAlsoOutsideItsStartingBox) {
     EXPECT_EQ(box->getPosition(), engine::Vec2(510, 780));
 }
 
-TEST_F(NodeTouchTest, WithoutMoveTheNodeStaysWhereItIs) {
+TEST_F(NodeHelperTouch, WithoutMoveTheNodeStaysWhereItIs) {
     NodeHelper::getInstance()->addNodeEvent(box, recorder(), true);
     touchBegin({150, 250});
     touchMove({300, 400});
@@ -158,14 +158,14 @@ TEST_F(NodeTouchTest, WithoutMoveTheNodeStaysWhereItIs) {
     EXPECT_EQ(phasesHeard(), (std::vector<int>{0, 1, 2}));
 }
 
-TEST_F(NodeTouchTest, TheListenerGoesWithTheNode) {
+TEST_F(NodeHelperTouch, TheListenerGoesWithTheNode) {
     NodeHelper::getInstance()->addNodeEvent(box, recorder(), true);
     box->removeFromParent();
     tap({150, 250});
     EXPECT_TRUE(heard.empty());
 }
 
-TEST_F(NodeTouchTest, ACallbackMayRemoveAndFreeItsOwnNode) {
+TEST_F(NodeHelperTouch, ACallbackMayRemoveAndFreeItsOwnNode) {
     // The node goes (and is freed) inside its own began callback; the sanitizer build sees any
     // use of it afterwards.
     NodeHelper::getInstance()->addNodeEvent(
@@ -178,7 +178,7 @@ TEST_F(NodeTouchTest, ACallbackMayRemoveAndFreeItsOwnNode) {
     EXPECT_EQ(touchesBehind(), 1);
 }
 
-TEST_F(NodeTouchTest, ANullNodeIsLoggedAndIgnored) {
+TEST_F(NodeHelperTouch, ANullNodeIsLoggedAndIgnored) {
     NodeHelper::getInstance()->addNodeEvent(nullptr, recorder(), true);
     EXPECT_EQ(countLog("NodeHelper::setNodeEvent"), 1);
 }
