@@ -30,8 +30,6 @@ void CycleScrollView::initScrollView() {
     _container->setContentSize(size);
     _container->setAnchorPoint(engine::Vec2(0, 0));
     _container->setPosition(0, 0);
-    // The map fades the whole strip out when a place is entered.
-    _container->setCascadeOpacityEnabled(true);
 
     _scrollView = engine::ui::ScrollView::create();
     _scrollView->setContentSize(size);
