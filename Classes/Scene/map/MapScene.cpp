@@ -1,7 +1,6 @@
 #include "Scene/map/MapScene.h"
 
 #include "Scene/map/CycleScrollView.h"
-#include "Scene/map/MapPaths.h"
 #include "Scene/nailpreset/core/NodeHelper.h"
 #include "SceneEnterController.h"
 #include "UIButtonLayer.h"
@@ -69,9 +68,8 @@ void MapScene::initModels() {
     if (!_scrollView) return;
     for (int i = 0; i < kPlaceCount; ++i) {
         const _ModelInfo& info = _modelInfos[i];
-        auto* model = engine::spine::SkeletonAnimation::createWithJsonFile(
-            fillPathPattern("animation/map/%s.json", info.skeletonFolder),
-            fillPathPattern("animation/map/%s.atlas", info.skeletonFolder), 1.0f);
+        auto* model = engine::spine::SkeletonAnimation::createWithJsonFile(info.skeletonFile(),
+                                                                           info.atlasFile(), 1.0f);
         if (!model) continue;
         model->setLocalZOrder(info.localZ);
         model->setName(std::to_string(i));

@@ -36,6 +36,10 @@ public:
         std::string analyticsName;
         std::string soundFile;  // the %s of sound/model/map/%s
         std::function<void()> enter;
+
+        std::string skeletonFile() const;
+        std::string atlasFile() const;
+        std::string voiceFile() const;
     };
     static constexpr int kPlaceCount = 5;
     static const std::array<_ModelInfo, kPlaceCount> _modelInfos;

@@ -1,4 +1,5 @@
 // What stands on the map: the five places and where each one's booth is.
+#include "Scene/map/MapPaths.h"
 #include "Scene/map/MapScene.h"
 #include "SceneEnterController.h"
 
@@ -60,3 +61,15 @@ const std::array<MapScene::_ModelInfo, MapScene::kPlaceCount> MapScene::_modelIn
 
 bool MapScene::_isFirst = true;
 engine::Vec2 MapScene::_vScrollOffset;
+
+std::string MapScene::_ModelInfo::skeletonFile() const {
+    return fillPathPattern("animation/map/%s.json", skeletonFolder);
+}
+
+std::string MapScene::_ModelInfo::atlasFile() const {
+    return fillPathPattern("animation/map/%s.atlas", skeletonFolder);
+}
+
+std::string MapScene::_ModelInfo::voiceFile() const {
+    return fillPathPattern("sound/model/map/%s", soundFile);
+}

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "Scene/map/CycleScrollView.h"
-#include "Scene/map/MapPaths.h"
 #include "Scene/map/MapScene.h"
 #include "Scene/nailpreset/core/NodeHelper.h"
 #include "depends/component/CMAudioUtil.h"
@@ -95,8 +94,7 @@ void MapScene::modelClick(engine::Ref* sender, engine::ui::Widget::TouchEventTyp
 void MapScene::_enterScene(int index) {
     if (index < 0 || index >= kPlaceCount || !_scrollView) return;
     const _ModelInfo& info = _modelInfos[index];
-    CMAudioUtil::getInstance()->playEffect(fillPathPattern("sound/model/map/%s", info.soundFile),
-                                           false);
+    CMAudioUtil::getInstance()->playEffect(info.voiceFile(), false);
     NodeHelper::getInstance()->lockScreen();
     _vScrollOffset = _scrollView->getScrollView()->getContentOffset();
 

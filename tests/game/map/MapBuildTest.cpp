@@ -73,8 +73,9 @@ TEST_F(MapBuildTest, ShinesSwingBackAndForthEachByItsOwnAngleAndPace) {
     }
     std::set<int> distinctAngles;
     for (size_t i = 0; i < shines.size(); ++i) {
-        // Within five seconds every shine reaches its turning point at 10 to 20 degrees.
-        EXPECT_GE(widest[i], 10.0f - 0.01f) << "shine " << i + 1;
+        // Within five seconds every shine reaches its turning point at 10 to 20 degrees (seen
+        // to within the 1/6 degree it turns in a frame at most).
+        EXPECT_GE(widest[i], 10.0f - 0.2f) << "shine " << i + 1;
         EXPECT_LE(widest[i], 20.0f + 0.01f) << "shine " << i + 1;
         distinctAngles.insert(static_cast<int>(widest[i] * 100));
     }
