@@ -225,20 +225,21 @@ void Director::mainLoop() {
 void Director::purge(bool cancelTouches) {
     _purgePending = false;
     if (_view && cancelTouches) _view->cancelAllTouches();
-    if (_runningScene) {
-        _runningScene->onExitTransitionDidStart();
-        _runningScene->onExit();
-        _runningScene->cleanup();
-        _runningScene->release();
-        _runningScene = nullptr;
+    Scene* running = _runningScene;
+    if (running) {
+        running->onExitTransitionDidStart();
+        running->onExit();
+        running->cleanup();
     }
     _nextScene = nullptr;
     auto stack = std::move(_sceneStack);
     _sceneStack.clear();
     for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
-        (*it)->cleanup();
+        if (*it != running) (*it)->cleanup();
         (*it)->release();
     }
+    _runningScene = nullptr;
+    if (running) running->release();
     _scheduler->unscheduleAll();
     _actionManager->removeAllActions();
     _eventDispatcher->removeAllEventListeners();

@@ -101,6 +101,8 @@ bool TransitionFade::initWithDuration(float duration, Scene* scene, const Color3
     _color = color;
     _fadeLayer = LayerColor::create(Color4B(color, 0));
     if (!_fadeLayer) return false;
+    // Over everything, even what the scenes lift with their own global z-order.
+    _fadeLayer->setGlobalZOrder(kFadeGlobalZOrder);
     addChild(_fadeLayer, 0);
     return true;
 }

@@ -43,6 +43,8 @@ private:
 // middle, and fades back in over the second half.
 class TransitionFade : public TransitionScene {
 public:
+    static constexpr float kFadeGlobalZOrder = 1e9f;
+
     static TransitionFade* create(float duration, Scene* scene);
     static TransitionFade* create(float duration, Scene* scene, const Color3B& color);
     bool initWithDuration(float duration, Scene* scene, const Color3B& color);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -190,6 +191,36 @@ TEST_F(SceneLifecycle, FadeChangesScenesAtTheMiddleAndFinishesAtTheEnd) {
     EXPECT_EQ(log.lines.back(), "62 A destroyed");
     frames(3);
     EXPECT_EQ(log.lines.size(), 3u);
+}
+
+TEST_F(SceneLifecycle, EndDuringAFadeLeavesNothingOnStage) {
+    director->runWithScene(HookScene::create(&log, "A"));
+    director->replaceScene(engine::TransitionFade::create(1.0f, HookScene::create(&log, "B")));
+    frames(40);  // past the middle: B is on stage, A is off
+    director->end();
+    frames(1);
+    EXPECT_TRUE(director->hasEnded());
+    EXPECT_TRUE(director->getEventDispatcher()->isEnabled());
+    std::vector<std::string> afterEnd(log.lines.end() - 5, log.lines.end());
+    std::sort(afterEnd.begin(), afterEnd.end());
+    EXPECT_EQ(afterEnd,
+              (std::vector<std::string>{"41 A cleanup", "41 A destroyed", "41 B destroyed",
+                                        "41 B exit", "41 B exitStarted"}));
+}
+
+TEST_F(SceneLifecycle, ReplacingAFadeBeforeItsMiddle) {
+    director->runWithScene(HookScene::create(&log, "A"));
+    director->replaceScene(engine::TransitionFade::create(1.0f, HookScene::create(&log, "B")));
+    frames(10);
+    director->replaceScene(HookScene::create(&log, "C"));
+    log.lines.clear();
+    frames(1);
+    EXPECT_EQ(director->getRunningScene()->getName(), "C");
+    std::sort(log.lines.begin(), log.lines.end());
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"11 A cleanup", "11 A destroyed", "11 A exit",
+                                                   "11 A exitStarted", "11 B destroyed",
+                                                   "11 C enter", "11 C enterFinished"}));
+    EXPECT_TRUE(director->getEventDispatcher()->isEnabled());
 }
 
 TEST_F(SceneLifecycle, HooksReachChildrenAddedToARunningScene) {
