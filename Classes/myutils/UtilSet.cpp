@@ -112,17 +112,17 @@ void UtilSet::addNodeEvent(engine::Node* node, engine::EventDispatcher* dispatch
         engine::Vec2 point = touch->getLocation();
         if (engine::Node* parent = node->getParent()) point = parent->convertToNodeSpace(point);
         if (!node->getBoundingBox().containsPoint(point)) return false;
-        if (callback) callback(node, 0);
+        if (callback) callback(node, kNodeTouchBegan);
         return true;
     };
     listener->onTouchMoved = [node, callback](engine::Touch*, engine::Event*) {
-        if (callback) callback(node, 1);
+        if (callback) callback(node, kNodeTouchMoved);
     };
     listener->onTouchEnded = [node, callback](engine::Touch*, engine::Event*) {
-        if (callback) callback(node, 2);
+        if (callback) callback(node, kNodeTouchEnded);
     };
     listener->onTouchCancelled = [node, callback](engine::Touch*, engine::Event*) {
-        if (callback) callback(node, 3);
+        if (callback) callback(node, kNodeTouchCancelled);
     };
     dispatcher->addEventListenerWithSceneGraphPriority(listener, node);
 }

@@ -12,13 +12,18 @@
 #include "Scene/DefaultScene.h"
 #include "SceneController.h"
 #include "ShellTestFixture.h"
+#include "depends/LoadingLayerBase.h"
+#include "depends/component/CMAudioUtil.h"
 #include "depends/device/Analytics.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/GLView.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventKeyboard.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/UserDefault.h"
 #include "support/GLTestContext.h"
 
 namespace shell_test {
@@ -153,6 +158,68 @@ TEST_F(GameApplicationTest, BackgroundAndForegroundRunTheirStepsInOrder) {
     engine::AudioEngine::getInstance().setBackend(nullptr);
 }
 
+// What the launch has set up by the time the splash is being built (its analytics event).
+struct LaunchState {
+    size_t searchPaths = 0;
+    bool viewMade = false;
+    float visibleWidth = 0;
+    bool audioOn = true;
+    bool statsShown = true;
+    double interval = 0;
+    bool loadingLayerKept = false;
+    bool anySceneRunning = true;
+};
+
+class LaunchSnapshotSink : public AnalyticsSink {
+public:
+    explicit LaunchSnapshotSink(std::vector<LaunchState>& states) : _states(states) {}
+    void screen(const std::string&) override {}
+    void event(const std::string&, const std::string&) override {
+        LaunchState state;
+        state.searchPaths = engine::FileUtils::getInstance().getSearchPaths().size();
+        state.viewMade = director()->getOpenGLView() != nullptr;
+        state.visibleWidth = director()->getVisibleSize().width;
+        state.audioOn = CMAudioUtil::getInstance()->getAudioState();
+        state.statsShown = director()->isDisplayStats();
+        state.interval = director()->getAnimationInterval();
+        state.loadingLayerKept = LoadingLayerBase::getCurrentLoadingLayer() != nullptr;
+        state.anySceneRunning = director()->getRunningScene() != nullptr;
+        _states.push_back(state);
+    }
+
+private:
+    std::vector<LaunchState>& _states;
+};
+
+TEST_F(GameApplicationTest, EveryLaunchStepComesBeforeTheSplash) {
+    GL_TEST_REQUIRE();
+    director()->reset();
+    director()->setRenderer(testsupport::GLTestContext::renderer());
+    director()->setDisplayStats(true);
+    director()->setAnimationInterval(1.0 / 30);
+    LoadingLayerBase::dropCurrentLoadingLayer();
+    engine::UserDefault::getInstance().setBoolForKey(CMAudioUtil::kAllAudioKey, false);
+    std::vector<LaunchState> states;
+    Analytics::setSink(std::make_unique<LaunchSnapshotSink>(states));
+
+    ASSERT_TRUE(_application.applicationDidFinishLaunching());
+    Analytics::setSink(nullptr);
+    engine::UserDefault::getInstance().setBoolForKey(CMAudioUtil::kAllAudioKey, true);
+    CMAudioUtil::getInstance()->loadAudioConfig();
+
+    ASSERT_EQ(states.size(), 1u);
+    const LaunchState& s = states[0];
+    EXPECT_TRUE(s.viewMade);
+    EXPECT_EQ(s.searchPaths, 3u);
+    EXPECT_FLOAT_EQ(s.visibleWidth, 640);
+    EXPECT_FALSE(s.audioOn);  // the stored switch was read
+    EXPECT_FALSE(s.statsShown);
+    EXPECT_DOUBLE_EQ(s.interval, 1.0 / 60);
+    EXPECT_TRUE(s.loadingLayerKept);
+    EXPECT_FALSE(s.anySceneRunning);
+    EXPECT_EQ(runningSceneName(), DefaultScene::kSceneName);
+}
+
 class SplashTest : public GameApplicationTest {
 protected:
     void SetUp() override {
@@ -206,6 +273,18 @@ TEST_F(SplashTest, DelayStandsStillWhileInTheBackground) {
     EXPECT_EQ(runningSceneName(), DefaultScene::kSceneName);
     advance(0.2);
     EXPECT_EQ(runningSceneName(), std::string("->") + LoadingScene::kSceneName);
+}
+
+TEST_F(SplashTest, PlayerGoesFromTheSplashToTheMapAndBackHome) {
+    ASSERT_TRUE(advanceUntil([this] { return runningSceneName() == "HomeScene"; }, 9.0));
+    const engine::TouchPoint finger{1, engine::Vec2(320, 480)};
+    director()->getOpenGLView()->dispatchTouches(engine::TouchPhase::BEGAN, {finger});
+    director()->getOpenGLView()->dispatchTouches(engine::TouchPhase::ENDED, {finger});
+    ASSERT_TRUE(advanceUntil([this] { return runningSceneName() == "MapScene"; }, 6.0));
+    engine::EventKeyboard released(engine::KeyCode::KEY_BACK, false);
+    director()->getEventDispatcher()->dispatchEvent(&released);
+    ASSERT_TRUE(advanceUntil([this] { return runningSceneName() == "HomeScene"; }, 6.0));
+    EXPECT_FALSE(director()->hasEnded());
 }
 
 TEST(MakeoverMainTest, LogsUnderMainAndMakesOneApplication) {

@@ -46,6 +46,9 @@ void ShellTest::SetUp() {
 }
 
 void ShellTest::TearDown() {
+    // Let the GPU finish what the test asked of it before the process may end: the leak
+    // checker cannot stop the driver's threads while they still draw.
+    if (engine::Director::getInstance()->getRenderer()) glFinish();
     engine::Director* director = engine::Director::getInstance();
     director->reset();
     engine::AutoreleasePool::current().clear();

@@ -82,7 +82,7 @@ TEST_F(CaptureTest, DrawsTheNodesCentredAndScaledToTheVisibleArea) {
     EXPECT_TRUE(isClear(pixelAt(image, 5, 5)));
 }
 
-TEST_F(CaptureTest, PutsEveryNodeBackAsItWas) {
+TEST_F(CaptureTest, RestoresEveryNodeItChanged) {
     engine::RefPtr<engine::LayerColor> second(
         engine::LayerColor::create(engine::Color4B(0, 255, 0, 255), 10, 10));
     second->setPosition(7, 9);
@@ -92,6 +92,10 @@ TEST_F(CaptureTest, PutsEveryNodeBackAsItWas) {
     ASSERT_TRUE(texture);
     expectSameGeometry(geometryOf(_square.get()), _before);
     expectSameGeometry(geometryOf(second.get()), secondBefore);
+    // Both were drawn, each where the capture put it: the centre.
+    const engine::Image image = texture->newImage();
+    const engine::Image::Pixel centre = pixelAt(image, 100, 100);
+    EXPECT_EQ(centre.g, 255);  // the green square was visited last, over the red one
 
     engine::RefPtr<engine::RenderTexture> other(UtilSet::getInstance()->captureScreenHZ(
         {_square.get()}, engine::Size(200, 200), engine::Vec2(30, -20)));
