@@ -91,6 +91,7 @@ bool HomeScene::init() {
 SkeletonAnimation* HomeScene::addModel(const ModelSetup& setup) {
     SkeletonAnimation* model = SkeletonAnimation::createWithJsonFile(setup.skeleton, setup.atlas);
     if (!model) return nullptr;
+    fitBoxToFigure(model);
     addToContentLayer(model, 0);
     CMVisibleRect::setPosition(model, setup.designX, 0, CMVisibleRect::kBorderDesign,
                                CMVisibleRect::kBorderDesign);
@@ -101,6 +102,20 @@ SkeletonAnimation* HomeScene::addModel(const ModelSetup& setup) {
         model, engine::Director::getInstance()->getEventDispatcher(),
         [this, modelId](engine::Node*, int phase) { onModelTouch(modelId, phase); });
     return model;
+}
+
+void HomeScene::fitBoxToFigure(SkeletonAnimation* model) {
+    // A skeleton node has no size of its own, so her taps would have no box to land in. Give
+    // the node the box of her drawn figure: the figure is drawn from the node's corner and the
+    // anchor sits on her feet, so she still stands where she is placed.
+    const engine::Rect figure = model->getSkeletonBounds();
+    if (figure.size.width <= 0 || figure.size.height <= 0) return;
+    model->getSkeleton()->x = -figure.origin.x;
+    model->getSkeleton()->y = -figure.origin.y;
+    model->updateWorldTransform();
+    model->setContentSize(figure.size);
+    model->setAnchorPoint(
+        engine::Vec2(-figure.origin.x / figure.size.width, -figure.origin.y / figure.size.height));
 }
 
 void HomeScene::addChoicePanel() {

@@ -65,6 +65,7 @@ private:
     };
 
     engine::spine::SkeletonAnimation* addModel(const ModelSetup& setup);
+    static void fitBoxToFigure(engine::spine::SkeletonAnimation* model);
     void addChoicePanel();
     engine::Sprite* addHint(const char* picture, float designX, float designY);
     void addMoreGamesButton();

@@ -18,6 +18,7 @@
 #include "engine/actions/ActionInstant.h"
 #include "engine/core/TransitionScene.h"
 #include "engine/platform/Application.h"
+#include "engine/render/TextureCache.h"
 #include "engine/ui/ActionTimeline.h"
 #include "framework/FrameworkStage.h"
 #include "myutils/UtilSet.h"
@@ -35,6 +36,8 @@ class GameStage : public framework_test::FrameworkStage {
 protected:
     void SetUp() override {
         FrameworkStage::SetUp();
+        // Pictures loaded without a renderer stay blank when drawn later: start from none.
+        engine::TextureCache::getInstance().removeUnusedTextures();
         auto sink = std::make_unique<RecordingAnalyticsSink>();
         analytics = sink.get();
         Analytics::setSink(std::move(sink));
@@ -60,6 +63,7 @@ protected:
     void TearDown() override {
         PopDialog::clearDialog();
         FrameworkStage::TearDown();
+        engine::TextureCache::getInstance().removeUnusedTextures();
         GameData::getInstance()->clearAllData();
         GameData::getInstance()->setModelId(0);
         engine::Application::setUrlOpener(nullptr);
@@ -89,6 +93,10 @@ protected:
         }
         return done();
     }
+
+    // Frames are drawn from now on (slow: only for tests that look at pixels). Pictures are
+    // uploaded as they load, so call it before building what is drawn.
+    static void drawFrames() { director()->setRenderer(testsupport::GLTestContext::renderer()); }
 
     static bool screenLocked() {
         engine::Scene* scene = director()->getRunningScene();

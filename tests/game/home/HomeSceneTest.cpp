@@ -77,14 +77,13 @@ protected:
         ASSERT_FALSE(home->isBusy());
     }
 
-    // A tap inside the model's touch box (her bounding box), clear of the other model.
+    // A tap on the middle of the model's drawn figure, as a player taps her.
     void tapModel(int modelId) {
         engine::spine::SkeletonAnimation* model = home->getModel(modelId);
         ASSERT_NE(model, nullptr);
-        const engine::Rect box = model->getBoundingBox();
-        const Vec2 inParent(box.getMinX() + box.size.width * 0.25f,
-                            box.getMinY() + box.size.height * 0.4f);
-        const Vec2 point = model->getParent()->convertToWorldSpace(inParent);
+        const engine::Rect figure = model->getSkeletonBounds();
+        ASSERT_GT(figure.size.width, 0);
+        const Vec2 point = model->convertToWorldSpace(Vec2(figure.getMidX(), figure.getMidY()));
         touchDown(point);
         touchUp(point);
         _framesSinceEntry += 2;
@@ -237,6 +236,42 @@ TEST_F(HomeSceneTest, AFirstTapOnEachModelFlagsBothAndChoosesNeither) {
     wait(6.0f);
     EXPECT_FALSE(sceneChangeAsked());
     EXPECT_EQ(GameData::getInstance()->getModelId(), 0);
+}
+
+class HomeFigureTest : public HomeSceneTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(HomeFigureTest, ATapAnywhereOnHerFigureReachesHerOnly) {
+    const int modelId = GetParam();
+    ASSERT_NO_FATAL_FAILURE(enterHomeAndWaitForTaps());
+    engine::spine::SkeletonAnimation* model = home->getModel(modelId);
+    // Her touch box is her figure as she stands (arms down), in the layer's space.
+    const engine::Rect box = model->getBoundingBox();
+    EXPECT_GT(box.size.width, 200.0f);
+    EXPECT_GT(box.size.height, 600.0f);
+    EXPECT_NEAR(box.getMidX(), model->getPositionX(), 30.0f) << "centred on her";
+    // Her feet stay where she is placed.
+    const Vec2 feet = model->convertToWorldSpaceAR(Vec2());
+    EXPECT_NEAR(feet.x, model->getPositionX(), 0.01f);
+    EXPECT_NEAR(feet.y, 0.0f, 0.01f);
+    for (float across : {0.05f, 0.95f}) {
+        tap(model->getParent()->convertToWorldSpace(
+            Vec2(box.getMinX() + box.size.width * across, box.getMidY())));
+    }
+    EXPECT_TRUE(flagged(modelId));
+    EXPECT_NE(dimLayer(), nullptr) << "her second tap chose her";
+    EXPECT_FALSE(flagged(modelId == 1 ? 2 : 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, HomeFigureTest, ::testing::Values(1, 2));
+
+TEST_F(HomeSceneTest, ATapBesideTheFiguresReachesNobody) {
+    ASSERT_NO_FATAL_FAILURE(enterHomeAndWaitForTaps());
+    const engine::Rect left = home->getModel(1)->getBoundingBox();
+    tap(Vec2(left.getMinX() - 20, left.getMidY()));
+    tap(Vec2(left.getMidX(), left.getMaxY() + 20));
+    EXPECT_FALSE(flagged(1));
+    EXPECT_FALSE(flagged(2));
+    EXPECT_FALSE(logged("click"));
 }
 
 struct ChoiceCase {

@@ -12,6 +12,7 @@
 #include "Scene/DefaultScene.h"
 #include "SceneController.h"
 #include "ShellTestFixture.h"
+#include "base/GameData.h"
 #include "depends/LoadingLayerBase.h"
 #include "depends/component/CMAudioUtil.h"
 #include "depends/device/Analytics.h"
@@ -277,10 +278,16 @@ TEST_F(SplashTest, DelayStandsStillWhileInTheBackground) {
 
 TEST_F(SplashTest, PlayerGoesFromTheSplashToTheMapAndBackHome) {
     ASSERT_TRUE(advanceUntil([this] { return runningSceneName() == "HomeScene"; }, 9.0));
-    const engine::TouchPoint finger{1, engine::Vec2(320, 480)};
-    director()->getOpenGLView()->dispatchTouches(engine::TouchPhase::BEGAN, {finger});
-    director()->getOpenGLView()->dispatchTouches(engine::TouchPhase::ENDED, {finger});
-    ASSERT_TRUE(advanceUntil([this] { return runningSceneName() == "MapScene"; }, 6.0));
+    advance(6.5);  // the home screen's entrance
+    // Two taps on the left model choose her; the map follows the choice panel.
+    const engine::TouchPoint finger{1, engine::Vec2(210, 360)};
+    for (int tap = 0; tap < 2; ++tap) {
+        director()->getOpenGLView()->dispatchTouches(engine::TouchPhase::BEGAN, {finger});
+        director()->getOpenGLView()->dispatchTouches(engine::TouchPhase::ENDED, {finger});
+        advance(kFrame);
+    }
+    ASSERT_TRUE(advanceUntil([this] { return runningSceneName() == "MapScene"; }, 9.0));
+    EXPECT_EQ(GameData::getInstance()->getModelId(), 1);
     engine::EventKeyboard released(engine::KeyCode::KEY_BACK, false);
     director()->getEventDispatcher()->dispatchEvent(&released);
     ASSERT_TRUE(advanceUntil([this] { return runningSceneName() == "HomeScene"; }, 6.0));

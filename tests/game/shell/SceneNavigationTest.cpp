@@ -170,8 +170,8 @@ TEST_P(StandInBackKeyTest, LeavesThroughTheLoadingRoad) {
     ASSERT_NE(fade, nullptr);
     EXPECT_NE(dynamic_cast<LoadingScene*>(fade->getInScene()), nullptr);
     ASSERT_TRUE(reach(c.backTo));
-    // Only the way to the map empties the record.
-    EXPECT_EQ(GameData::getInstance()->getEyeId(), std::string(c.backTo) == "MapScene" ? 0 : 5);
+    // The map empties the record on the way; the home screen when it is built.
+    EXPECT_EQ(GameData::getInstance()->getEyeId(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
