@@ -65,6 +65,23 @@ TEST_F(NodeHelperDelay, ACallWithoutANodeSurvivesTheSceneThatAskedForIt) {
     EXPECT_EQ(calls, 1);
 }
 
+TEST_F(NodeHelperDelay, ACallMadeWhileTheDirectorIsPausedWaitsForTheResume) {
+    engine::Director* director = engine::Director::getInstance();
+    director->pause();
+    NodeHelper::getInstance()->delayInvoked(0.2f, counter(), nullptr);
+    time.stepSeconds(1);
+    EXPECT_EQ(calls, 0);
+    director->resume();
+    time.stepSeconds(0.1);
+    EXPECT_EQ(calls, 0);
+    time.stepSeconds(0.15);
+    EXPECT_EQ(calls, 1);
+    // Later calls are not held back by the one made during the pause.
+    NodeHelper::getInstance()->delayInvoked(0.2f, counter(), nullptr);
+    time.stepSeconds(0.25);
+    EXPECT_EQ(calls, 2);
+}
+
 TEST_F(NodeHelperDelay, CallsWithTheSameDelayEachRunOnceUnderTheirOwnKeys) {
     const std::string first = NodeHelper::getInstance()->delayInvoked(0.2f, counter(), nullptr);
     const std::string second = NodeHelper::getInstance()->delayInvoked(0.2f, counter(), nullptr);

@@ -95,7 +95,7 @@ public:
     // Calls `function` once after `delay` seconds. With a node the call is one of the node's
     // actions and dies with them; without one it is a scheduler timer that outlives scenes.
     std::string delayInvoked(float delay, const std::function<void()>& function,
-                             engine::Node* node);
+                             engine::Node* node = nullptr);
     // 36 letters in 8-4-4-4-12 groups joined by "-".
     std::string randomUUID(bool lowerCase) const;
 

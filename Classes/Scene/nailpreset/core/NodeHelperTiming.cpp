@@ -21,9 +21,11 @@ std::string NodeHelper::delayInvoked(float delay, const std::function<void()>& f
                                                  engine::CallFunc::create(function)));
         return key;
     }
-    engine::Director* director = engine::Director::getInstance();
-    director->getScheduler()->schedule([function](float) { function(); }, this, 0, 0, delay,
-                                       director->isPaused(), key);
+    // Never scheduled paused: a paused director does not tick, so the delay already waits out a
+    // pause, while a paused timer would pause this helper as a target, and with it every later
+    // delayed call, for good.
+    engine::Director::getInstance()->getScheduler()->schedule([function](float) { function(); },
+                                                              this, 0, 0, delay, false, key);
     return key;
 }
 
