@@ -4,6 +4,7 @@
 #include "LoadingScene.h"
 #include "PlaceStandInScene.h"
 #include "Scene/HomeScene.h"
+#include "Scene/map/MapScene.h"
 #include "base/GameData.h"
 #include "depends/PopDialog.h"
 #include "engine/base/Log.h"
@@ -25,7 +26,7 @@ engine::Scene* buildHomeScene() {
     return HomeScene::createScene();
 }
 engine::Scene* buildMapScene() {
-    return standInScene("MapScene");
+    return MapScene::scene();
 }
 engine::Scene* buildMakeUpScene() {
     return standInScene("MakeUpScene");

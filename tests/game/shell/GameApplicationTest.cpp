@@ -14,6 +14,8 @@
 #include "ShellTestFixture.h"
 #include "base/GameData.h"
 #include "depends/LoadingLayerBase.h"
+#include "depends/PopDialog.h"
+#include "depends/PopDialog.h"
 #include "depends/component/CMAudioUtil.h"
 #include "depends/device/Analytics.h"
 #include "engine/audio/AudioEngine.h"
@@ -290,6 +292,9 @@ TEST_F(SplashTest, PlayerGoesFromTheSplashToTheMapAndBackHome) {
     EXPECT_EQ(GameData::getInstance()->getModelId(), 1);
     engine::EventKeyboard released(engine::KeyCode::KEY_BACK, false);
     director()->getEventDispatcher()->dispatchEvent(&released);
+    // The map asks first.
+    ASSERT_NE(PopDialog::getShowingDialog(), nullptr);
+    PopDialog::getShowingDialog()->answerYes();
     ASSERT_TRUE(advanceUntil([this] { return runningSceneName() == "HomeScene"; }, 6.0));
     EXPECT_FALSE(director()->hasEnded());
 }

@@ -181,8 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
         BackKeyCase{"DressUpScene", [] { navigation()->enterDressScene(); }, "MapScene"},
         BackKeyCase{"PhotoScene", [] { navigation()->enterPhotoScene(); }, "MapScene"},
         BackKeyCase{"NailPresetScene", [] { navigation()->enterMiniOne(); }, "MapScene"},
-        BackKeyCase{"NecklaceScene", [] { navigation()->enterMiniTwo(); }, "MapScene"},
-        BackKeyCase{"MapScene", [] { navigation()->enterMapScene(); }, "HomeScene"}),
+        BackKeyCase{"NecklaceScene", [] { navigation()->enterMiniTwo(); }, "MapScene"}),
     [](const ::testing::TestParamInfo<BackKeyCase>& info) {
         return std::string(info.param.place);
     });
