@@ -16,6 +16,7 @@
 #include "engine/events/EventListenerTouch.h"
 #include "engine/events/Touch.h"
 #include "engine/render/RenderTexture.h"
+#include "myutils/NodePlacements.h"
 
 namespace {
 
@@ -24,37 +25,6 @@ bool isVisibleUpToRoot(const engine::Node* node) {
         if (!node->isVisible()) return false;
     }
     return true;
-}
-
-// What a capture changes on each node, to put back afterwards.
-struct NodeGeometry {
-    engine::Node* node;
-    float scaleX;
-    float scaleY;
-    bool ignoresAnchor;
-    engine::Vec2 position;
-    engine::Vec2 anchor;
-};
-
-std::vector<NodeGeometry> saveGeometry(const std::vector<engine::Node*>& nodes) {
-    std::vector<NodeGeometry> saved;
-    saved.reserve(nodes.size());
-    for (engine::Node* node : nodes) {
-        saved.push_back({node, node->getScaleX(), node->getScaleY(),
-                         node->isIgnoreAnchorPointForPosition(), node->getPosition(),
-                         node->getAnchorPoint()});
-    }
-    return saved;
-}
-
-void restoreGeometry(const std::vector<NodeGeometry>& saved) {
-    for (const NodeGeometry& g : saved) {
-        g.node->setScaleX(g.scaleX);
-        g.node->setScaleY(g.scaleY);
-        g.node->setIgnoreAnchorPointForPosition(g.ignoresAnchor);
-        g.node->setPosition(g.position);
-        g.node->setAnchorPoint(g.anchor);
-    }
 }
 
 }  // namespace
@@ -148,7 +118,7 @@ engine::RenderTexture* UtilSet::capture(const std::vector<engine::Node*>& nodes,
     }
     const engine::Size visible = director->getVisibleSize();
     const float scale = std::max(size.width / visible.width, size.height / visible.height);
-    const std::vector<NodeGeometry> saved = saveGeometry(nodes);
+    const NodePlacements saved(nodes);
     for (engine::Node* node : nodes) {
         node->setIgnoreAnchorPointForPosition(false);
         node->setScale(scale);
@@ -167,7 +137,7 @@ engine::RenderTexture* UtilSet::capture(const std::vector<engine::Node*>& nodes,
             texture->visitNode(node);
         texture->end();
     }
-    restoreGeometry(saved);
+    saved.restore();
     return texture;
 }
 

@@ -6,39 +6,9 @@
 #include "engine/core/Director.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
+#include "myutils/NodePlacements.h"
 
 namespace {
-
-// What a capture changes on a node, to give it back afterwards.
-struct Placement {
-    engine::Node* node;
-    float scaleX;
-    float scaleY;
-    bool ignoresAnchor;
-    engine::Vec2 position;
-    engine::Vec2 anchor;
-};
-
-std::vector<Placement> rememberPlacements(const std::vector<engine::Node*>& nodes) {
-    std::vector<Placement> placements;
-    placements.reserve(nodes.size());
-    for (engine::Node* node : nodes) {
-        placements.push_back({node, node->getScaleX(), node->getScaleY(),
-                              node->isIgnoreAnchorPointForPosition(), node->getPosition(),
-                              node->getAnchorPoint()});
-    }
-    return placements;
-}
-
-void restorePlacements(const std::vector<Placement>& placements) {
-    for (const Placement& p : placements) {
-        p.node->setScaleX(p.scaleX);
-        p.node->setScaleY(p.scaleY);
-        p.node->setIgnoreAnchorPointForPosition(p.ignoresAnchor);
-        p.node->setPosition(p.position);
-        p.node->setAnchorPoint(p.anchor);
-    }
-}
 
 // The scale at which the visible area covers the picture.
 float coveringScale(const engine::Size& size) {
@@ -61,7 +31,7 @@ engine::RenderTexture* NodeHelper::captureScreen(const std::vector<engine::Node*
                  [](engine::Node* node) { return node != nullptr; });
 
     const float scale = fixedScale ? 1.0f : coveringScale(size);
-    const std::vector<Placement> placements = rememberPlacements(present);
+    const NodePlacements placements(present);
     for (engine::Node* node : present) {
         node->setIgnoreAnchorPointForPosition(false);
         node->setScale(scale);
@@ -79,7 +49,7 @@ engine::RenderTexture* NodeHelper::captureScreen(const std::vector<engine::Node*
         // end() draws at once, so the picture is whole before the nodes move back.
         texture->end();
     }
-    restorePlacements(placements);
+    placements.restore();
     if (texture && texture->getTexture()) texture->getTexture()->setAntiAliasTexParameters();
     return texture;
 }
