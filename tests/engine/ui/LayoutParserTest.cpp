@@ -294,9 +294,9 @@ TEST(LayoutParser, ReadsTimelinesSortedWithTheirEasesAndRanges) {
     EXPECT_EQ(move.property, TimelineProperty::Position);
     ASSERT_EQ(move.frames.size(), 2u);
     EXPECT_EQ(move.frames[0].frame, 0);
-    EXPECT_EQ(move.frames[0].ease, Ease::BackOut);
+    EXPECT_EQ(move.frames[0].ease, EaseKind::BackOut);
     EXPECT_FLOAT_EQ(move.frames[1].value[1], 6.0f);
-    EXPECT_EQ(move.frames[1].ease, Ease::Linear);
+    EXPECT_EQ(move.frames[1].ease, EaseKind::Linear);
     EXPECT_FLOAT_EQ(animation.timelines[1].frames[0].value[2], 3.0f);
     EXPECT_FLOAT_EQ(animation.timelines[2].frames[0].value[0], 0.0f);
     EXPECT_FLOAT_EQ(animation.timelines[3].frames[0].value[0], 20.0f);
@@ -377,7 +377,7 @@ TEST(LayoutParser, KeysOnTheSameFrameKeepTheFirstAndUnknownEaseIsLinear) {
     const std::vector<KeyFrame>& keys = doc->animation.timelines.at(0).frames;
     ASSERT_EQ(keys.size(), 2u);
     EXPECT_FLOAT_EQ(keys[0].value[0], 1.0f);
-    EXPECT_EQ(keys[0].ease, Ease::Linear);
+    EXPECT_EQ(keys[0].ease, EaseKind::Linear);
     EXPECT_TRUE(log.contains("'ease'"));
     EXPECT_TRUE(log.contains("same frame"));
 }
