@@ -25,8 +25,8 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventKeyboard.h"
 #include "engine/platform/FileUtils.h"
-#include "engine/platform/ScopedTempDir.h"
 #include "engine/platform/UserDefault.h"
+#include "support/ScopedTempDir.h"
 
 namespace framework_test {
 

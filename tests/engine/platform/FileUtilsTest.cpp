@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/ScopedTempDir.h"
+#include "support/ScopedTempDir.h"
 
 namespace {
 

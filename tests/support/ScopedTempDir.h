@@ -40,3 +40,10 @@ public:
 private:
     std::string _path;
 };
+
+// One folder for the whole test process (tests run in parallel processes), removed at exit; for
+// files that fixtures share between tests.
+inline const ScopedTempDir& processTempDir() {
+    static ScopedTempDir dir;
+    return dir;
+}
