@@ -6,18 +6,13 @@
 #include "ArmatureTestData.h"
 #include "engine/armature/ArmatureDataManager.h"
 #include "engine/base/Log.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 
 namespace {
 
-struct LogCapture {
-    LogCapture() {
-        engine::setLogSink([this](const std::string& line) { lines.push_back(line); });
-    }
-    ~LogCapture() { engine::setLogSink(nullptr); }
-    std::vector<std::string> lines;
-};
+using testsupport::LogCapture;
 
 TEST(ArmatureData, ReadsBonesDisplaysAndMovements) {
     ArmatureFileData file;

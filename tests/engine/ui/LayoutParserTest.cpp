@@ -7,30 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/Log.h"
+#include "support/LogCapture.h"
 
 namespace engine {
 namespace layout {
 namespace {
 
-// Collects log lines for the lifetime of a test.
-class LogCapture {
-public:
-    LogCapture() {
-        setLogSink([this](const std::string& line) { lines_.push_back(line); });
-    }
-    ~LogCapture() { setLogSink(nullptr); }
-    const std::vector<std::string>& lines() const { return lines_; }
-    bool contains(const std::string& part) const {
-        for (const std::string& line : lines_) {
-            if (line.find(part) != std::string::npos) return true;
-        }
-        return false;
-    }
-
-private:
-    std::vector<std::string> lines_;
-};
+using testsupport::LogCapture;
 
 std::optional<LayoutDocument> parseRootNode(const std::string& nodeJson) {
     return parseLayout("{\"root\": " + nodeJson + "}", "test.csb");
@@ -154,9 +137,9 @@ TEST(LayoutParser, MalformedFilesGiveNoDocumentAndOneClearLine) {
     for (const BadDocument& bad : cases) {
         LogCapture log;
         EXPECT_FALSE(parseLayout(bad.text, "bad.csb")) << bad.label;
-        ASSERT_EQ(log.lines().size(), 1u) << bad.label;
-        EXPECT_NE(log.lines()[0].find("bad.csb"), std::string::npos) << bad.label;
-        EXPECT_TRUE(log.contains(bad.logged)) << bad.label << ": " << log.lines()[0];
+        ASSERT_EQ(log.lines.size(), 1u) << bad.label;
+        EXPECT_NE(log.lines[0].find("bad.csb"), std::string::npos) << bad.label;
+        EXPECT_TRUE(log.contains(bad.logged)) << bad.label << ": " << log.lines[0];
     }
 }
 
