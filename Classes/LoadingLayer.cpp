@@ -21,12 +21,13 @@ bool LoadingLayer::init() {
     if (!LoadingLayerBase::init()) return false;
 
     if (engine::Sprite* background = engine::Sprite::create(kBackground)) {
-        CMVisibleRect::setPosition(background, 320, 480, 1, 1);
-        addChild(background, 1);
+        CMVisibleRect::setPosition(background, 320, 480, CMVisibleRect::kBorderDesign,
+                                   CMVisibleRect::kBorderDesign);
+        addChild(background, kBackgroundZOrder);
     }
     m_pStudioLayer = StudioLayer::createWithCSB(kLayout);
     if (m_pStudioLayer) {
-        addChild(m_pStudioLayer, 100);
+        addChild(m_pStudioLayer, kLayoutZOrder);
         m_pStudioLayer->playAction(kLoopTimeline, true);
     }
     return true;

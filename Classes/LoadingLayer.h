@@ -20,6 +20,8 @@ public:
     static constexpr const char* kLayout = "loading.csb";
     static constexpr const char* kLoopTimeline = "standby";
     static constexpr const char* kEnterSound = "sound/ui/magic.mp3";
+    static constexpr int kBackgroundZOrder = 1;
+    static constexpr int kLayoutZOrder = 100;
 
 private:
     // A child of this layer, which holds it.

@@ -3,8 +3,6 @@
 #include "SceneEnterController.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
-#include "engine/events/EventDispatcher.h"
-#include "engine/events/EventListenerTouch.h"
 #include "engine/render/Label.h"
 
 namespace {
@@ -12,9 +10,6 @@ namespace {
 const engine::Color4B kBackgroundColor(58, 64, 82, 255);
 const engine::Color3B kTextColor(255, 255, 255);
 
-bool isHome(const std::string& placeName) {
-    return placeName == "HomeScene";
-}
 bool isMap(const std::string& placeName) {
     return placeName == "MapScene";
 }
@@ -52,25 +47,7 @@ bool PlaceStandInScene::init(const std::string& placeName) {
         label->setPosition(origin.x + visible.width / 2, origin.y + visible.height / 2);
         addToUILayer(label);
     }
-    if (isHome(placeName)) addTapToContinue();
     return true;
-}
-
-void PlaceStandInScene::addTapToContinue() {
-    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
-    const engine::Vec2 origin = engine::Director::getInstance()->getVisibleOrigin();
-    if (auto* hint = engine::Label::createWithSystemFont("tap to continue", "", 32)) {
-        hint->setName(kHintName);
-        hint->setColor(kTextColor);
-        hint->setPosition(origin.x + visible.width / 2, origin.y + visible.height / 3);
-        addToUILayer(hint);
-    }
-    auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [](engine::Touch*, engine::Event*) { return true; };
-    listener->onTouchEnded = [this](engine::Touch*, engine::Event*) { leave(); };
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
-        listener, this);
 }
 
 bool PlaceStandInScene::onBackKeyDown() {
@@ -79,7 +56,7 @@ bool PlaceStandInScene::onBackKeyDown() {
 }
 
 void PlaceStandInScene::leave() {
-    // One change per stand-in, however often the player taps or presses back.
+    // One change per stand-in, however often the back key is pressed.
     if (_leaving) return;
     _leaving = true;
     if (isMap(_placeName)) {

@@ -10,8 +10,7 @@ class Scene;
 
 // Shown in place of a destination that is not built yet: the place's name on a plain
 // background. The back key leaves through the loading road like a real place would: to the
-// map, or from the map to the home screen. The home screen's stand-in also continues to the
-// map on a tap, so a play-through can go on.
+// map, or from the map to the home screen.
 class PlaceStandInScene : public CFLayer {
 public:
     static PlaceStandInScene* create(const std::string& placeName);
@@ -24,10 +23,8 @@ public:
     const std::string& getPlaceName() const { return _placeName; }
 
     static constexpr const char* kLabelName = "placeName";
-    static constexpr const char* kHintName = "tapToContinue";
 
 private:
-    void addTapToContinue();
     void leave();
 
     std::string _placeName;

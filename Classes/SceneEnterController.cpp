@@ -3,6 +3,8 @@
 #include "LoadingLayer.h"
 #include "LoadingScene.h"
 #include "PlaceStandInScene.h"
+#include "Scene/HomeScene.h"
+#include "Scene/map/MapScene.h"
 #include "base/GameData.h"
 #include "depends/PopDialog.h"
 #include "engine/base/Log.h"
@@ -21,10 +23,10 @@ engine::Scene* fadeInto(engine::Scene* destination) {
 
 // One builder per destination; a place that is not built yet shows its stand-in.
 engine::Scene* buildHomeScene() {
-    return standInScene("HomeScene");
+    return HomeScene::createScene();
 }
 engine::Scene* buildMapScene() {
-    return standInScene("MapScene");
+    return MapScene::scene();
 }
 engine::Scene* buildMakeUpScene() {
     return standInScene("MakeUpScene");

@@ -11,6 +11,23 @@ function(makeover_library name dir)
     endif()
 endfunction()
 
+# makeover_test_environment(var): the environment every test runs in. MAKEOVER_WRITABLE_ROOT
+# gives every test process a fresh writable folder of its own.
+function(makeover_test_environment var)
+    set(environment
+        "MAKEOVER_ASSET_ROOT=${CMAKE_BINARY_DIR}/assets"
+        "MAKEOVER_WRITABLE_ROOT=${CMAKE_BINARY_DIR}/test-writable"
+        "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp"
+        "ASAN_OPTIONS=detect_leaks=1")
+    if(MAKEOVER_SANITIZE)
+        # Mesa's rasteriser and shader-cache threads come and go while LeakSanitizer's
+        # end-of-process scan stops every thread, which crashes the scan now and then under
+        # load. Without them Mesa works on the test's own thread.
+        list(APPEND environment "LP_NUM_THREADS=0" "MESA_SHADER_CACHE_DISABLE=true")
+    endif()
+    set(${var} "${environment}" PARENT_SCOPE)
+endfunction()
+
 # makeover_test_suite(name dir deps...): one GoogleTest binary of every .cpp below dir.
 function(makeover_test_suite name dir)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
@@ -27,19 +44,8 @@ function(makeover_test_suite name dir)
 
     # The test environment is a list, which the test discovery would hand on split into
     # separate arguments (so only its first entry took effect). It is set here instead, by a
-    # script that ctest runs after the discovery. MAKEOVER_WRITABLE_ROOT gives every test
-    # process a fresh writable folder of its own.
-    set(environment
-        "MAKEOVER_ASSET_ROOT=${CMAKE_BINARY_DIR}/assets"
-        "MAKEOVER_WRITABLE_ROOT=${CMAKE_BINARY_DIR}/test-writable"
-        "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp"
-        "ASAN_OPTIONS=detect_leaks=1")
-    if(MAKEOVER_SANITIZE)
-        # Mesa's software rasteriser runs worker threads that LeakSanitizer's end-of-process
-        # scan sometimes trips over (it stops every thread); drawing on the test's own thread
-        # keeps the scan reliable.
-        list(APPEND environment "LP_NUM_THREADS=0")
-    endif()
+    # script that ctest runs after the discovery.
+    makeover_test_environment(environment)
     set(environment_script ${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake)
     file(WRITE ${environment_script}
         "if(DEFINED ${name}_TESTS)\n"

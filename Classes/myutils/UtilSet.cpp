@@ -112,17 +112,17 @@ void UtilSet::addNodeEvent(engine::Node* node, engine::EventDispatcher* dispatch
         engine::Vec2 point = touch->getLocation();
         if (engine::Node* parent = node->getParent()) point = parent->convertToNodeSpace(point);
         if (!node->getBoundingBox().containsPoint(point)) return false;
-        if (callback) callback(node, 0);
+        if (callback) callback(node, kNodeTouchBegan);
         return true;
     };
     listener->onTouchMoved = [node, callback](engine::Touch*, engine::Event*) {
-        if (callback) callback(node, 1);
+        if (callback) callback(node, kNodeTouchMoved);
     };
     listener->onTouchEnded = [node, callback](engine::Touch*, engine::Event*) {
-        if (callback) callback(node, 2);
+        if (callback) callback(node, kNodeTouchEnded);
     };
     listener->onTouchCancelled = [node, callback](engine::Touch*, engine::Event*) {
-        if (callback) callback(node, 3);
+        if (callback) callback(node, kNodeTouchCancelled);
     };
     dispatcher->addEventListenerWithSceneGraphPriority(listener, node);
 }
@@ -174,8 +174,11 @@ engine::RenderTexture* UtilSet::capture(const std::vector<engine::Node*>& nodes,
 void UtilSet::delayInvoked(float delay, const std::function<void(float)>& function) {
     char key[32];
     std::snprintf(key, sizeof key, "di_key%ld", _delayedCallCount++);
-    engine::Director* director = engine::Director::getInstance();
-    director->getScheduler()->schedule(function, this, 0, 0, delay, director->isPaused(), key);
+    // Never scheduled paused: the scheduler pauses a whole target for that flag and nothing
+    // would resume it, freezing this and every later delayed call. A paused director does not
+    // tick, so the delay still waits out the pause.
+    engine::Director::getInstance()->getScheduler()->schedule(function, this, 0, 0, delay, false,
+                                                              key);
 }
 
 int UtilSet::random(int min, int max) {

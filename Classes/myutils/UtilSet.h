@@ -19,7 +19,14 @@ class Armature;
 // Small services many scenes share. No state of its own beyond the delayed-call counter.
 class UtilSet : public engine::Ref {
 public:
-    // node, phase: 0 began, 1 moved, 2 ended, 3 cancelled.
+    // The phases a node touch callback gets.
+    enum NodeTouchPhase {
+        kNodeTouchBegan = 0,
+        kNodeTouchMoved = 1,
+        kNodeTouchEnded = 2,
+        kNodeTouchCancelled = 3,
+    };
+    // The node and the phase (a NodeTouchPhase).
     using NodeTouchCallback = std::function<void(engine::Node*, int)>;
     using WidgetTouchCallback = engine::ui::Widget::TouchCallback;
 
@@ -36,8 +43,9 @@ public:
     void addNodeEvent(engine::Node* node, engine::EventDispatcher* dispatcher,
                       const NodeTouchCallback& callback);
 
-    // Renders the nodes centred into a new render texture of `size`, scaled so the visible
-    // area fits, and puts each node's geometry back. The texture is filled on return.
+    // Renders the nodes centred into a new render texture of `size`, each scaled by the larger
+    // of the texture-to-visible-area ratios of the two axes, then puts each node's geometry
+    // back. The texture is filled on return; nothing holds it beyond the frame.
     engine::RenderTexture* captureScreen(const std::vector<engine::Node*>& nodes,
                                          const engine::Size& size);
     // As captureScreen, centred at the texture's centre plus `offset`, into an RGBA8888

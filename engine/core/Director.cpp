@@ -167,19 +167,21 @@ void Director::setNextScene() {
 
     Scene* previous = _runningScene;
     bool nextFinishedEntering = false;
+    next->retain();
     // A transition takes the outgoing scene's exit on itself; a plain change does it here.
     if (previous && !nextIsTransition) {
         previous->onExitTransitionDidStart();
         previous->onExit();
         // The incoming scene of a transition entered half-way; now it has arrived, before
-        // the transition lets the outgoing scene go.
+        // the transition lets the outgoing scene go. It is the running scene by then, so what
+        // it puts on the running scene at that moment (a screen lock) stays with it.
+        _runningScene = next;
         if (runningIsTransition && next->isRunning()) {
             next->onEnterTransitionDidFinish();
             nextFinishedEntering = true;
         }
         if (!isSceneInStack(previous)) previous->cleanup();
     }
-    next->retain();
     _runningScene = next;
     if (!next->isRunning()) {
         next->onEnter();

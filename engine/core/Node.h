@@ -139,8 +139,9 @@ public:
     AffineTransform getParentToNodeTransform() const;
     AffineTransform getNodeToWorldTransform() const;
     AffineTransform getWorldToNodeTransform() const;
-    // Content rectangle in the parent's space.
-    Rect getBoundingBox() const;
+    // Content rectangle in the parent's space (what a node draws, for nodes whose drawing is
+    // not their content rectangle).
+    virtual Rect getBoundingBox() const;
     Vec2 convertToNodeSpace(const Vec2& worldPoint) const;
     Vec2 convertToWorldSpace(const Vec2& nodePoint) const;
     // Relative to the anchor point instead of the bottom-left corner.

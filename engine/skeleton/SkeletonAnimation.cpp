@@ -180,6 +180,12 @@ Rect SkeletonAnimation::getSkeletonBounds() const {
     return Rect(minX, minY, maxX - minX, maxY - minY);
 }
 
+Rect SkeletonAnimation::getBoundingBox() const {
+    const Rect bounds = getSkeletonBounds();
+    if (bounds.size.width <= 0 && bounds.size.height <= 0) return Node::getBoundingBox();
+    return getNodeToParentTransform().applyToRect(bounds);
+}
+
 BlendFunc SkeletonAnimation::blendFuncFor(BlendMode mode, bool premultipliedAlpha) {
     const GLenum source = premultipliedAlpha ? GL_ONE : GL_SRC_ALPHA;
     switch (mode) {

@@ -63,6 +63,9 @@ public:
 
     // The box around every drawn attachment, in the node's coordinates.
     Rect getSkeletonBounds() const;
+    // The drawn box in the parent's space (the skeleton has no content size of its own), so
+    // touch boxes follow the figure as it is posed now; the content box while nothing shows.
+    Rect getBoundingBox() const override;
 
     // Advances the tracks by dt, poses the skeleton and records each slot's region corners.
     void update(float dt) override;

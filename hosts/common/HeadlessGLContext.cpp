@@ -26,13 +26,6 @@ bool hasExtension(const char* list, const char* name) {
     return false;
 }
 
-// EGL hands every context of the process the same surfaceless display, and terminating it
-// ends them all: it is terminated only when the last context goes.
-int& liveDisplays() {
-    static int count = 0;
-    return count;
-}
-
 // Every context of the process shares textures, buffers and shaders with the others (not
 // framebuffers: GL never shares those), so a picture loaded under one draws under another.
 std::vector<EGLContext>& liveContexts() {
@@ -87,7 +80,6 @@ bool HeadlessGLContext::initDisplay() {
         return false;
     }
     _display = display;
-    ++liveDisplays();
     if (!hasExtension(eglQueryString(display, EGL_EXTENSIONS), "EGL_KHR_surfaceless_context")) {
         engine::log("HeadlessGLContext: EGL_KHR_surfaceless_context is not supported");
         return false;
@@ -182,7 +174,9 @@ HeadlessGLContext::~HeadlessGLContext() {
         auto& live = liveContexts();
         live.erase(std::remove(live.begin(), live.end(), toContext(_context)), live.end());
     }
-    if (display && --liveDisplays() == 0) eglTerminate(display);
+    // The display stays initialised for the rest of the process: EGL hands every context the
+    // same surfaceless display, terminating it would end the others, and terminating the last
+    // one unloads Mesa's driver before the leak checker can name what the driver keeps.
 }
 
 bool HeadlessGLContext::makeCurrent() {

@@ -17,7 +17,34 @@ extern char** environ;
 
 namespace hosttest {
 
-ProgramResult runProgram(const std::vector<std::string>& argv, int seconds) {
+namespace {
+
+std::vector<std::string> environmentWith(const std::vector<std::string>& extra) {
+    std::vector<std::string> entries;
+    for (char** entry = environ; *entry; ++entry) {
+        const std::string text = *entry;
+        const std::string name = text.substr(0, text.find('='));
+        bool overridden = false;
+        for (const std::string& added : extra)
+            overridden = overridden || added.compare(0, name.size() + 1, name + "=") == 0;
+        if (!overridden) entries.push_back(text);
+    }
+    entries.insert(entries.end(), extra.begin(), extra.end());
+    return entries;
+}
+
+std::vector<char*> pointersTo(std::vector<std::string>& texts) {
+    std::vector<char*> pointers;
+    for (std::string& text : texts)
+        pointers.push_back(text.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+}  // namespace
+
+ProgramResult runProgram(const std::vector<std::string>& argv, int seconds,
+                         const std::vector<std::string>& extraEnvironment) {
     ProgramResult result;
     TempFolder folder;
     const std::string logPath = folder.path() + "/output.txt";
@@ -26,12 +53,12 @@ ProgramResult runProgram(const std::vector<std::string>& argv, int seconds) {
     posix_spawn_file_actions_addopen(&actions, 1, logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                      0644);
     posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    std::vector<char*> args;
-    for (const std::string& arg : argv)
-        args.push_back(const_cast<char*>(arg.c_str()));
-    args.push_back(nullptr);
+    std::vector<std::string> argTexts = argv;
+    std::vector<std::string> environment = environmentWith(extraEnvironment);
+    std::vector<char*> args = pointersTo(argTexts);
+    std::vector<char*> env = pointersTo(environment);
     pid_t pid = 0;
-    const int spawned = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
+    const int spawned = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), env.data());
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) return result;
 

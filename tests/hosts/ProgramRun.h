@@ -10,8 +10,10 @@ struct ProgramResult {
     std::string output;  // standard output and standard error together
 };
 
-// Runs a program with its arguments (no shell), waiting at most `seconds`.
-ProgramResult runProgram(const std::vector<std::string>& argv, int seconds);
+// Runs a program with its arguments (no shell), waiting at most `seconds`. `extraEnvironment`
+// entries ("NAME=value") are added to (and override) this process's environment.
+ProgramResult runProgram(const std::vector<std::string>& argv, int seconds,
+                         const std::vector<std::string>& extraEnvironment = {});
 
 // A fresh folder under the system's temporary folder, removed with the object.
 class TempFolder {

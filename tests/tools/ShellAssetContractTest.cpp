@@ -252,12 +252,17 @@ PictureSize sizeOf(const AssetPack& pack, const std::string& name) {
 }
 
 TEST_F(ShellAssetContractTest, FullScreenPicturesFillTheDesignArea) {
-    for (const char* file : {"content/default/studio_loading.jpg",
-                             "content/bg/loading/loading_bg.png", "content/home/home_bg.png"}) {
+    for (const char* file :
+         {"content/default/studio_loading.jpg", "content/bg/loading/loading_bg.png"}) {
         const PictureSize size = sizeOf(pack, file);
         EXPECT_EQ(size.width, 640) << file;
         EXPECT_EQ(size.height, 960) << file;
     }
+    // The home background reaches beyond the design area to the top and bottom of a phone
+    // twice as tall as it is wide.
+    const PictureSize home = sizeOf(pack, "content/home/home_bg.png");
+    EXPECT_EQ(home.width, 640);
+    EXPECT_GE(home.height, 1280);
 }
 
 TEST_F(ShellAssetContractTest, MapStripHoldsEveryPlaceAndDecoration) {

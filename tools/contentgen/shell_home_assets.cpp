@@ -165,8 +165,9 @@ void addHomeSounds(AssetSink& out) {
 }  // namespace
 
 void addHomeAssets(AssetSink& out) {
+    // Taller than the design area, so a phone as tall as twice its width shows no bars.
     out.pack.writePicture("content/home/home_bg.png",
-                          backdropPicture(640, 960, kSky, kPink, "home_bg"));
+                          backdropPicture(640, 1280, kSky, kPink, "home_bg"));
     addTitleLayout(out);
     addModels(out);
     addChoicePanel(out);

@@ -267,3 +267,28 @@ TEST_F(SceneLifecycle, StoppedAnimationRunsNoFramesAndDoesNotReplayTheGap) {
 }
 
 }  // namespace
+
+// Scenes put screen locks on the running scene when their entry ends: by then the scene
+// that arrived is the running one, not the transition that is about to go.
+class ArrivalScene : public engine::Scene {
+public:
+    void onEnterTransitionDidFinish() override {
+        Scene::onEnterTransitionDidFinish();
+        runningAtArrival = Director::getInstance()->getRunningScene();
+        wasTransition = Director::getInstance()->isRunningTransition();
+    }
+    engine::Scene* runningAtArrival = nullptr;
+    bool wasTransition = true;
+};
+
+TEST(SceneArrival, TheArrivedSceneIsRunningWhenItsEntryEnds) {
+    testsupport::VirtualTime time;
+    Director* director = Director::getInstance();
+    director->runWithScene(engine::Scene::create());
+    auto* arriving = engine::createAutoreleased<ArrivalScene>();
+    director->replaceScene(engine::TransitionFade::create(1.0f, arriving));
+    time.stepSeconds(1.2);
+    EXPECT_EQ(arriving->runningAtArrival, arriving);
+    EXPECT_FALSE(arriving->wasTransition);
+    director->reset();
+}

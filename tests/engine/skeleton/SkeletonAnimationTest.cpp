@@ -77,6 +77,23 @@ TEST_F(SkeletonNodeTest, LoadsFromJsonAndAtlasAtAScale) {
     EXPECT_EQ(texture->getPixelsWide(), 64);
 }
 
+// Touch handlers test the bounding box: a skeleton's is its drawn figure, placed and scaled
+// by the node, not its (empty) content rectangle.
+TEST_F(SkeletonNodeTest, BoundingBoxIsTheDrawnFigureInTheParentsSpace) {
+    SkeletonAnimation* node = make();
+    ASSERT_TRUE(node);
+    const engine::Rect figure = node->getSkeletonBounds();
+    node->setPosition(100, 200);
+    node->setScale(2);
+    const engine::Rect box = node->getBoundingBox();
+    EXPECT_NEAR(box.getMinX(), 100 + 2 * figure.getMinX(), 1e-3);
+    EXPECT_NEAR(box.getMinY(), 200 + 2 * figure.getMinY(), 1e-3);
+    EXPECT_NEAR(box.size.width, 2 * figure.size.width, 1e-3);
+    EXPECT_NEAR(box.size.height, 2 * figure.size.height, 1e-3);
+    EXPECT_TRUE(
+        box.containsPoint(engine::Vec2(100 + 2 * figure.getMidX(), 200 + 2 * figure.getMidY())));
+}
+
 TEST_F(SkeletonNodeTest, BadFilesGiveNullOrLeaveThePartOut) {
     captureLog();
     EXPECT_EQ(SkeletonAnimation::createWithJsonFile(path("missing.json"), path("test.atlas")),

@@ -12,7 +12,10 @@
 #include "Scene/DefaultScene.h"
 #include "SceneController.h"
 #include "ShellTestFixture.h"
+#include "base/GameData.h"
 #include "depends/LoadingLayerBase.h"
+#include "depends/PopDialog.h"
+#include "depends/PopDialog.h"
 #include "depends/component/CMAudioUtil.h"
 #include "depends/device/Analytics.h"
 #include "engine/audio/AudioEngine.h"
@@ -20,6 +23,8 @@
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/GLView.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventKeyboard.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
 #include "support/GLTestContext.h"
@@ -271,6 +276,27 @@ TEST_F(SplashTest, DelayStandsStillWhileInTheBackground) {
     EXPECT_EQ(runningSceneName(), DefaultScene::kSceneName);
     advance(0.2);
     EXPECT_EQ(runningSceneName(), std::string("->") + LoadingScene::kSceneName);
+}
+
+TEST_F(SplashTest, PlayerGoesFromTheSplashToTheMapAndBackHome) {
+    ASSERT_TRUE(advanceUntil([this] { return runningSceneName() == "HomeScene"; }, 9.0));
+    advance(6.5);  // the home screen's entrance
+    // Two taps on the left model choose her; the map follows the choice panel.
+    const engine::TouchPoint finger{1, engine::Vec2(210, 360)};
+    for (int tap = 0; tap < 2; ++tap) {
+        director()->getOpenGLView()->dispatchTouches(engine::TouchPhase::BEGAN, {finger});
+        director()->getOpenGLView()->dispatchTouches(engine::TouchPhase::ENDED, {finger});
+        advance(kFrame);
+    }
+    ASSERT_TRUE(advanceUntil([this] { return runningSceneName() == "MapScene"; }, 9.0));
+    EXPECT_EQ(GameData::getInstance()->getModelId(), 1);
+    engine::EventKeyboard released(engine::KeyCode::KEY_BACK, false);
+    director()->getEventDispatcher()->dispatchEvent(&released);
+    // The map asks first.
+    ASSERT_NE(PopDialog::getShowingDialog(), nullptr);
+    PopDialog::getShowingDialog()->answerYes();
+    ASSERT_TRUE(advanceUntil([this] { return runningSceneName() == "HomeScene"; }, 6.0));
+    EXPECT_FALSE(director()->hasEnded());
 }
 
 TEST(MakeoverMainTest, LogsUnderMainAndMakesOneApplication) {

@@ -136,10 +136,10 @@ TEST_F(LoadingLayerTest, BackgroundSitsBelowTheLayout) {
     LoadingLayer* layer = LoadingLayer::create();
     ASSERT_NE(layer, nullptr);
     ASSERT_NE(layer->getStudioLayer(), nullptr);
-    EXPECT_EQ(layer->getStudioLayer()->getLocalZOrder(), 100);
+    EXPECT_EQ(layer->getStudioLayer()->getLocalZOrder(), LoadingLayer::kLayoutZOrder);
     ASSERT_EQ(layer->getChildrenCount(), 2u);
     engine::Node* background = layer->getChildren().front();
-    EXPECT_EQ(background->getLocalZOrder(), 1);
+    EXPECT_EQ(background->getLocalZOrder(), LoadingLayer::kBackgroundZOrder);
     EXPECT_NE(dynamic_cast<engine::Sprite*>(background), nullptr);
 }
 

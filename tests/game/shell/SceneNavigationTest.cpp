@@ -135,29 +135,13 @@ TEST_F(SceneNavigationTest, StandInShowsThePlaceName) {
     EXPECT_TRUE(text->isVisible());
 }
 
-TEST_F(SceneNavigationTest, HomeStandInContinuesToTheMapOnATap) {
-    navigation()->enterHomeScene();
-    ASSERT_TRUE(reach("HomeScene"));
-    EXPECT_NE(findNodeByName(director()->getRunningScene(), PlaceStandInScene::kHintName), nullptr);
-    auto tap = [] {
-        const engine::TouchPoint finger{1, engine::Vec2(320, 480)};
-        director()->getOpenGLView()->dispatchTouches(engine::TouchPhase::BEGAN, {finger});
-        director()->getOpenGLView()->dispatchTouches(engine::TouchPhase::ENDED, {finger});
-    };
-    tap();
-    tap();  // a second tap starts no second change
-    EXPECT_TRUE(SceneController::getInstance()->isChanging());
-    ASSERT_TRUE(reach("MapScene"));
-}
-
-TEST_F(SceneNavigationTest, OtherStandInsIgnoreTaps) {
+TEST_F(SceneNavigationTest, StandInsIgnoreTaps) {
     navigation()->enterMakeupScene();
     ASSERT_TRUE(reach("MakeUpScene"));
     const engine::TouchPoint finger{1, engine::Vec2(320, 480)};
     director()->getOpenGLView()->dispatchTouches(engine::TouchPhase::BEGAN, {finger});
     director()->getOpenGLView()->dispatchTouches(engine::TouchPhase::ENDED, {finger});
     EXPECT_FALSE(SceneController::getInstance()->isChanging());
-    EXPECT_EQ(findNodeByName(director()->getRunningScene(), PlaceStandInScene::kHintName), nullptr);
 }
 
 void releaseBackKey() {
@@ -186,8 +170,8 @@ TEST_P(StandInBackKeyTest, LeavesThroughTheLoadingRoad) {
     ASSERT_NE(fade, nullptr);
     EXPECT_NE(dynamic_cast<LoadingScene*>(fade->getInScene()), nullptr);
     ASSERT_TRUE(reach(c.backTo));
-    // Only the way to the map empties the record.
-    EXPECT_EQ(GameData::getInstance()->getEyeId(), std::string(c.backTo) == "MapScene" ? 0 : 5);
+    // The map empties the record on the way; the home screen when it is built.
+    EXPECT_EQ(GameData::getInstance()->getEyeId(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -197,9 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
         BackKeyCase{"DressUpScene", [] { navigation()->enterDressScene(); }, "MapScene"},
         BackKeyCase{"PhotoScene", [] { navigation()->enterPhotoScene(); }, "MapScene"},
         BackKeyCase{"NailPresetScene", [] { navigation()->enterMiniOne(); }, "MapScene"},
-        BackKeyCase{"NecklaceScene", [] { navigation()->enterMiniTwo(); }, "MapScene"},
-        BackKeyCase{"HomeScene", [] { navigation()->enterHomeScene(); }, "MapScene"},
-        BackKeyCase{"MapScene", [] { navigation()->enterMapScene(); }, "HomeScene"}),
+        BackKeyCase{"NecklaceScene", [] { navigation()->enterMiniTwo(); }, "MapScene"}),
     [](const ::testing::TestParamInfo<BackKeyCase>& info) {
         return std::string(info.param.place);
     });

@@ -240,6 +240,19 @@ TEST_F(UtilSetTest, DelayedCallOutlivesTheSceneThatAskedForIt) {
     EXPECT_TRUE(ran);
 }
 
+TEST_F(UtilSetTest, DelayedCallMadeWhilePausedRunsAfterTheResumeAndLaterOnesToo) {
+    std::vector<std::string> calls;
+    director()->pause();
+    UtilSet::getInstance()->delayInvoked(0.5f, [&calls](float) { calls.push_back("paused"); });
+    advance(1.0);
+    EXPECT_TRUE(calls.empty());
+    director()->resume();
+    advance(0.6);
+    UtilSet::getInstance()->delayInvoked(0.5f, [&calls](float) { calls.push_back("later"); });
+    advance(0.6);
+    EXPECT_EQ(calls, (std::vector<std::string>{"paused", "later"}));
+}
+
 struct RandomCase {
     int min;
     int max;

@@ -1,0 +1,101 @@
+// The whole way through the shell as a player takes it, played by the headless program:
+// launch, splash, home (a model chosen), the map's first visit with its guided pan, a place,
+// back to the map and the map's second visit.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "ProgramRun.h"
+#include "engine/render/Image.h"
+
+namespace {
+
+const std::string kAssets =
+    std::getenv("MAKEOVER_ASSET_ROOT") ? std::getenv("MAKEOVER_ASSET_ROOT") : "";
+
+// A screenshot shows something when it has more than a handful of colours.
+size_t colourCount(const engine::Image& image) {
+    std::set<uint32_t> colours;
+    for (int y = 0; y < image.getHeight(); y += 3) {
+        for (int x = 0; x < image.getWidth(); x += 3) {
+            const auto p = image.getPixel(x, y);
+            colours.insert(uint32_t(p.r) << 16 | uint32_t(p.g) << 8 | p.b);
+        }
+    }
+    return colours.size();
+}
+
+// The share of sampled pixels that differ between two pictures of one size.
+double changedShare(const engine::Image& a, const engine::Image& b) {
+    int samples = 0, changed = 0;
+    for (int y = 0; y < a.getHeight(); y += 4) {
+        for (int x = 0; x < a.getWidth(); x += 4) {
+            const auto p = a.getPixel(x, y), q = b.getPixel(x, y);
+            changed += p.r != q.r || p.g != q.g || p.b != q.b;
+            ++samples;
+        }
+    }
+    return samples ? double(changed) / samples : 0;
+}
+
+size_t countOf(const std::string& text, const std::string& piece) {
+    size_t count = 0;
+    for (size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1))
+        ++count;
+    return count;
+}
+
+struct Stop {
+    const char* screenshot;
+    const char* scene;  // what the player sees when it is taken ("" during a fade)
+};
+
+const Stop kStops[] = {
+    {"01-splash.png", "DefaultScene"},
+    {"02-home.png", "HomeScene"},
+    {"03-home-chosen.png", "HomeScene"},
+    {"04-map-right-end.png", "MapScene"},
+    {"05-map-guided-pan.png", "MapScene"},
+    {"06-map-after-pan.png", "MapScene"},
+    {"07-map-zoom.png", ""},
+    {"08-place.png", "DressUpScene"},
+    {"09-map-second-visit.png", "MapScene"},
+    {"10-map-dragged.png", "MapScene"},
+};
+
+TEST(Tour, PlaysFromLaunchThroughTheMapToAPlaceAndBack) {
+    hosttest::TempFolder out;
+    const auto run = hosttest::runProgram(
+        {MAKEOVER_HEADLESS, "--assets", kAssets, "--writable", out.path() + "/data", "--script",
+         std::string(MAKEOVER_SOURCE_DIR) + "/hosts/headless/tour.script", "--out", out.path()},
+        280);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+
+    for (const char* scene : {"DefaultScene", "HomeScene", "DressUpScene"})
+        EXPECT_EQ(countOf(run.output, std::string("reached ") + scene), 1u) << scene;
+    EXPECT_EQ(countOf(run.output, "reached MapScene"), 2u) << "the first and the second visit";
+    EXPECT_NE(run.output.find("model11 click"), std::string::npos) << "model 1 was tapped";
+
+    std::vector<engine::Image> shots;
+    for (const Stop& stop : kStops) {
+        const std::string path = out.path() + "/" + stop.screenshot;
+        ASSERT_TRUE(std::filesystem::exists(path)) << stop.screenshot;
+        EXPECT_NE(run.output.find(std::string(stop.screenshot) + " (scene " + stop.scene + ")"),
+                  std::string::npos)
+            << stop.screenshot << " was not taken on " << stop.scene;
+        shots.push_back(engine::Image::fromFile(path));
+        EXPECT_GT(colourCount(shots.back()), 4u) << stop.screenshot << " looks blank";
+    }
+    // The guided pan carried the strip from its right end to its left end.
+    EXPECT_GT(changedShare(shots[3], shots[5]), 0.3) << "the strip did not move in the pan";
+    // The second visit opens where the tap left the strip, not at the right end again.
+    EXPECT_GT(changedShare(shots[3], shots[8]), 0.3);
+    // A drag on the second visit scrolls the strip.
+    EXPECT_GT(changedShare(shots[8], shots[9]), 0.1);
+}
+
+}  // namespace
