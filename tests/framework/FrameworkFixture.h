@@ -38,8 +38,8 @@ protected:
         files.setResourceRoot(_savedRoot);
     }
 
-    ScopedTempDir assets;
-    ScopedTempDir writable;
+    testsupport::ScopedTempDir assets;
+    testsupport::ScopedTempDir writable;
     engine::RecordingAudioBackend* sound = nullptr;
 
 private:

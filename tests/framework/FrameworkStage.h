@@ -154,7 +154,7 @@ protected:
     engine::RefPtr<engine::GLView> _view;
     std::vector<std::string> _log;
     engine::RecordingAudioBackend* sound = nullptr;
-    ScopedTempDir _writable;
+    testsupport::ScopedTempDir _writable;
 
 private:
     std::unique_ptr<engine::Clock> _previousClock;

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <string>
 
+namespace testsupport {
+
 // A fresh folder under the system's temporary folder, removed with everything in it when the
 // test is over. path() ends with "/".
 class ScopedTempDir {
@@ -47,3 +49,5 @@ inline const ScopedTempDir& processTempDir() {
     static ScopedTempDir dir;
     return dir;
 }
+
+}  // namespace testsupport

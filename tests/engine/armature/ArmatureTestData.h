@@ -34,11 +34,11 @@ inline const char* kHandFile = R"({
 })";
 
 inline std::filesystem::path tempDir() {
-    return std::filesystem::path(processTempDir().path()).parent_path();
+    return std::filesystem::path(testsupport::processTempDir().path()).parent_path();
 }
 
 inline std::string writeTemp(const std::string& name, const std::string& text) {
-    return processTempDir().write(name, text);
+    return testsupport::processTempDir().write(name, text);
 }
 
 }  // namespace armature_test

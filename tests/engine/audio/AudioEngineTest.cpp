@@ -39,7 +39,7 @@ protected:
     }
     static AudioEngine& audio() { return AudioEngine::getInstance(); }
 
-    ScopedTempDir assets;
+    testsupport::ScopedTempDir assets;
     RecordingAudioBackend* recording = nullptr;
     std::vector<std::string> logged;
 

@@ -67,7 +67,7 @@ protected:
     }
     static engine::AudioEngine& audio() { return engine::AudioEngine::getInstance(); }
 
-    ScopedTempDir assets;
+    testsupport::ScopedTempDir assets;
     SdlMixerAudioBackend* mixer = nullptr;
     std::vector<std::string> logged;
 

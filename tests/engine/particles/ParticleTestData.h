@@ -86,7 +86,7 @@ inline std::string base64(const std::vector<unsigned char>& data) {
 }
 
 inline std::string writeTemp(const std::string& name, const std::string& text) {
-    return processTempDir().write(name, text);
+    return testsupport::processTempDir().write(name, text);
 }
 
 }  // namespace particle_test

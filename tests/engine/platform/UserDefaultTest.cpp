@@ -32,7 +32,7 @@ protected:
         return UserDefault::getInstance();
     }
 
-    ScopedTempDir dir;
+    testsupport::ScopedTempDir dir;
 };
 
 TEST_F(UserDefaultTest, ValuesSurviveARestart) {

@@ -30,7 +30,7 @@ protected:
     void SetUp() override {
         NodeRenderTest::SetUp();
         if (IsSkipped()) return;
-        dir = std::filesystem::path(processTempDir().path()).parent_path();
+        dir = std::filesystem::path(testsupport::processTempDir().path()).parent_path();
         std::vector<RGBA> pixels;
         for (int y = 0; y < 64; ++y) {
             for (int x = 0; x < 64; ++x) {

@@ -339,7 +339,7 @@ protected:
     void write(const std::string& name, const std::string& text) {
         ASSERT_TRUE(engine::FileUtils::getInstance().writeStringToFile(text, folder + name));
     }
-    ScopedTempDir files;
+    testsupport::ScopedTempDir files;
     std::string folder = files.path();
     std::vector<std::string> saved;
 };

@@ -84,7 +84,7 @@ protected:
                << int(p.b) << "," << int(p.a);
     }
 
-    ScopedTempDir files;
+    testsupport::ScopedTempDir files;
     std::string folder = files.path();
 };
 
