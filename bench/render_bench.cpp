@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/BenchSupport.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/core/Director.h"
 #include "engine/core/Node.h"
@@ -18,7 +19,6 @@
 #include "engine/render/Shaders.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
-#include "hosts/common/HeadlessGLContext.h"
 
 namespace {
 
@@ -26,9 +26,7 @@ constexpr int kWidth = 640;
 constexpr int kHeight = 960;
 constexpr int kSpriteSize = 16;
 
-struct Gl {
-    std::unique_ptr<host::HeadlessGLContext> context;
-    std::unique_ptr<engine::Renderer> renderer;
+struct Gl : bench::HeadlessRenderer {
     engine::RefPtr<engine::Texture2D> texture;
     bool ok = false;
 };
@@ -36,12 +34,7 @@ struct Gl {
 Gl& gl() {
     static Gl* shared = [] {
         auto* g = new Gl();
-        g->context = host::HeadlessGLContext::create(kWidth, kHeight);
-        if (!g->context) return g;
-        g->renderer = std::make_unique<engine::Renderer>();
-        if (!g->renderer->init()) return g;
-        g->renderer->setDefaultFramebuffer(g->context->framebuffer());
-        g->renderer->setViewport(0, 0, kWidth, kHeight);
+        if (!bench::startHeadlessRenderer(*g, kWidth, kHeight)) return g;
         engine::Director::getInstance()->setRenderer(g->renderer.get());
         std::vector<unsigned char> pixels(kSpriteSize * kSpriteSize * 4);
         for (size_t i = 0; i < pixels.size(); ++i)

@@ -22,6 +22,7 @@
 #include "LoadingScene.h"
 #include "SceneController.h"
 #include "SceneEnterController.h"
+#include "bench/BenchSupport.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/core/Clock.h"
@@ -31,7 +32,6 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
-#include "hosts/common/HeadlessGLContext.h"
 
 namespace {
 
@@ -40,21 +40,14 @@ constexpr int kHeight = 960;
 constexpr double kFrame = 1.0 / 60.0;
 constexpr double kChangeLimitSeconds = 10.0;
 
-struct Gl {
-    std::unique_ptr<host::HeadlessGLContext> context;
-    std::unique_ptr<engine::Renderer> renderer;
+struct Gl : bench::HeadlessRenderer {
     bool ok = false;
 };
 
 Gl& gl() {
     static Gl* shared = [] {
         auto* g = new Gl();
-        g->context = host::HeadlessGLContext::create(kWidth, kHeight);
-        if (!g->context) return g;
-        g->renderer = std::make_unique<engine::Renderer>();
-        if (!g->renderer->init()) return g;
-        g->renderer->setDefaultFramebuffer(g->context->framebuffer());
-        g->renderer->setViewport(0, 0, kWidth, kHeight);
+        if (!bench::startHeadlessRenderer(*g, kWidth, kHeight)) return g;
         g->renderer->setProjection(0, 0, kWidth, kHeight);
         g->ok = true;
         return g;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/actions/ActionInterval.h"
+#include "engine/math/Easing.h"
 
 namespace engine {
 
@@ -20,28 +21,6 @@ public:
 protected:
     ActionInterval* _inner = nullptr;  // retained
 };
-
-// Easing curves on their own, for code that shapes progress by hand.
-namespace easing {
-float sineIn(float t);
-float sineOut(float t);
-float sineInOut(float t);
-float exponentialIn(float t);
-float exponentialOut(float t);
-float exponentialInOut(float t);
-float backIn(float t);
-float backOut(float t);
-float backInOut(float t);
-float bounceIn(float t);
-float bounceOut(float t);
-float bounceInOut(float t);
-float elasticIn(float t, float period);
-float elasticOut(float t, float period);
-float elasticInOut(float t, float period);
-float rateIn(float t, float rate);
-float rateOut(float t, float rate);
-float rateInOut(float t, float rate);
-}  // namespace easing
 
 #define ENGINE_DECLARE_EASE(Name)                    \
     class Name : public ActionEase {                 \

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Easing.h"
+
 namespace engine {
 
 // What the UI editor's ".ExportJson" armature files hold (see docs/armature-format.md).
@@ -39,25 +41,8 @@ struct ArmatureData {
     const BoneData* findBone(const std::string& name) const;
 };
 
-enum class FrameEase {
-    Linear,
-    SineIn,
-    SineOut,
-    SineInOut,
-    QuadIn,
-    QuadOut,
-    QuadInOut,
-    BackIn,
-    BackOut,
-    BackInOut,
-    ElasticOut,
-    BounceOut,
-    Instant
-};
 // Unknown names are linear.
-FrameEase frameEaseFromName(const std::string& name);
-// Shapes t in [0, 1] on the way from one key to the next.
-float applyFrameEase(FrameEase ease, float t);
+EaseKind frameEaseFromName(const std::string& name);
 
 struct FrameData {
     int frame = 0;
@@ -66,7 +51,7 @@ struct FrameData {
     bool hasDisplayIndex = false;
     int displayIndex = 0;
     int opacity = 255;
-    FrameEase ease = FrameEase::Linear;
+    EaseKind ease = EaseKind::Linear;
 };
 
 // A bone's keyed values at some frame of a movement.

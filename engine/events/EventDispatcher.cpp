@@ -39,6 +39,19 @@ bool isUsable(const EventListener* listener) {
     return listener->isRegistered() && listener->isEnabled() && !listener->isPaused();
 }
 
+// A listener goes in once, and only with a callback to call; says why not in the log.
+bool canRegister(const EventListener& listener) {
+    if (listener.isRegistered()) {
+        log("EventDispatcher: listener already registered; clone() it to add it again");
+        return false;
+    }
+    if (!listener.checkAvailable()) {
+        log("EventDispatcher: listener without callbacks ignored");
+        return false;
+    }
+    return true;
+}
+
 bool isUnder(const Node* node, const Node* ancestor) {
     for (; node; node = node->getParent()) {
         if (node == ancestor) return true;
@@ -75,15 +88,7 @@ void EventDispatcher::addListener(EventListener* listener) {
 }
 
 void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node) {
-    if (!listener || !node) return;
-    if (listener->isRegistered()) {
-        log("EventDispatcher: listener already registered; clone() it to add it again");
-        return;
-    }
-    if (!listener->checkAvailable()) {
-        log("EventDispatcher: listener without callbacks ignored");
-        return;
-    }
+    if (!listener || !node || !canRegister(*listener)) return;
     listener->_node = node;
     listener->_fixedPriority = 0;
     listener->_paused = !node->isRunning();
@@ -92,15 +97,7 @@ void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* list
 
 void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener,
                                                         int fixedPriority) {
-    if (!listener) return;
-    if (listener->isRegistered()) {
-        log("EventDispatcher: listener already registered; clone() it to add it again");
-        return;
-    }
-    if (!listener->checkAvailable()) {
-        log("EventDispatcher: listener without callbacks ignored");
-        return;
-    }
+    if (!listener || !canRegister(*listener)) return;
     if (fixedPriority == 0) {
         log("EventDispatcher: fixed priority 0 is the scene graph's; using 1");
         fixedPriority = 1;

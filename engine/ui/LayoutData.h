@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Easing.h"
+
 namespace engine {
 namespace layout {
 
@@ -166,30 +168,12 @@ struct NodeSpec {
 
 enum class TimelineProperty { Position, Scale, Rotation, Opacity, Visible, Color };
 
-enum class Ease {
-    Linear,
-    SineIn,
-    SineOut,
-    SineInOut,
-    QuadIn,
-    QuadOut,
-    QuadInOut,
-    BackIn,
-    BackOut,
-    BackInOut,
-    ElasticOut,
-    BounceOut,
-    Instant,
-};
-
-std::optional<Ease> easeFromName(const std::string& name);
-
 // One key of a timeline. `value` holds as many components as the property has
 // (position and scale 2, color 3, the others 1; visible is 0 or 1).
 struct KeyFrame {
     int frame = 0;
     std::array<float, 3> value{};
-    Ease ease = Ease::Linear;
+    EaseKind ease = EaseKind::Linear;
 };
 
 struct Timeline {

@@ -20,21 +20,6 @@ constexpr KindName kKindNames[] = {
     {NodeKind::File, "File"},
 };
 
-struct EaseName {
-    Ease ease;
-    const char* name;
-};
-
-constexpr EaseName kEaseNames[] = {
-    {Ease::Linear, "linear"},         {Ease::SineIn, "sineIn"},
-    {Ease::SineOut, "sineOut"},       {Ease::SineInOut, "sineInOut"},
-    {Ease::QuadIn, "quadIn"},         {Ease::QuadOut, "quadOut"},
-    {Ease::QuadInOut, "quadInOut"},   {Ease::BackIn, "backIn"},
-    {Ease::BackOut, "backOut"},       {Ease::BackInOut, "backInOut"},
-    {Ease::ElasticOut, "elasticOut"}, {Ease::BounceOut, "bounceOut"},
-    {Ease::Instant, "instant"},
-};
-
 }  // namespace
 
 const char* nodeKindName(NodeKind kind) {
@@ -47,13 +32,6 @@ const char* nodeKindName(NodeKind kind) {
 std::optional<NodeKind> nodeKindFromName(const std::string& name) {
     for (const KindName& entry : kKindNames) {
         if (name == entry.name) return entry.kind;
-    }
-    return std::nullopt;
-}
-
-std::optional<Ease> easeFromName(const std::string& name) {
-    for (const EaseName& entry : kEaseNames) {
-        if (name == entry.name) return entry.ease;
     }
     return std::nullopt;
 }

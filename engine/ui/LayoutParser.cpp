@@ -625,14 +625,14 @@ private:
         KeyFrame key;
         key.frame = *frame;
         key.value = *parsed;
-        std::optional<Ease> ease;
+        std::optional<EaseKind> ease;
         reader.read(
             "ease", ease,
             [](const Json& v) {
-                return v.is_string() ? easeFromName(v.get<std::string>()) : std::nullopt;
+                return v.is_string() ? easeKindFromName(v.get<std::string>()) : std::nullopt;
             },
             "an ease name");
-        key.ease = ease.value_or(Ease::Linear);
+        key.ease = ease.value_or(EaseKind::Linear);
         return key;
     }
 

@@ -7,9 +7,6 @@
 namespace engine {
 namespace layout {
 
-// Shapes progress t in [0, 1] the way a key's ease asks (Instant stays 0 until t reaches 1).
-float applyEase(Ease ease, float t);
-
 // The value of a timeline at a frame (fractions allowed): the key at or before the frame eased
 // towards the next key; the first key's value before it, the last key's after it. Visible
 // timelines hold each key's value until the next key.

@@ -8,7 +8,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
-#include "engine/platform/ScopedTempDir.h"
+#include "support/ScopedTempDir.h"
 
 namespace {
 
@@ -78,7 +78,7 @@ TEST(CSVParse, RowsKeepTheirCellsAsRead) {
 }
 
 TEST(CSVParse, CreateReadsThroughTheSearchPathsAndRefusesMissingFiles) {
-    ScopedTempDir assets;
+    testsupport::ScopedTempDir assets;
     engine::FileUtils& files = engine::FileUtils::getInstance();
     const std::string savedRoot = files.getResourceRoot();
     files.setResourceRoot(assets.path());

@@ -8,8 +8,8 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/platform/FileUtils.h"
-#include "engine/platform/ScopedTempDir.h"
 #include "engine/platform/UserDefault.h"
+#include "support/ScopedTempDir.h"
 
 // A temporary asset root (with the game's "content/" and "studio/" search paths), a temporary
 // writable folder with a fresh settings store, and a recording sound system.
@@ -38,8 +38,8 @@ protected:
         files.setResourceRoot(_savedRoot);
     }
 
-    ScopedTempDir assets;
-    ScopedTempDir writable;
+    testsupport::ScopedTempDir assets;
+    testsupport::ScopedTempDir writable;
     engine::RecordingAudioBackend* sound = nullptr;
 
 private:

@@ -25,8 +25,8 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventKeyboard.h"
 #include "engine/platform/FileUtils.h"
-#include "engine/platform/ScopedTempDir.h"
 #include "engine/platform/UserDefault.h"
+#include "support/ScopedTempDir.h"
 
 namespace framework_test {
 
@@ -154,7 +154,7 @@ protected:
     engine::RefPtr<engine::GLView> _view;
     std::vector<std::string> _log;
     engine::RecordingAudioBackend* sound = nullptr;
-    ScopedTempDir _writable;
+    testsupport::ScopedTempDir _writable;
 
 private:
     std::unique_ptr<engine::Clock> _previousClock;

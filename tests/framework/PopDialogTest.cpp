@@ -202,7 +202,7 @@ TEST_F(PopDialogTest, WithoutAnOriginItGrowsInPlace) {
 }
 
 TEST_F(PopDialogTest, AnotherLayoutWithoutAnimationsGrowsByScalingItsBox) {
-    ScopedTempDir files;
+    testsupport::ScopedTempDir files;
     const std::string layout = files.write("plain_dialog.csb", R"({
       "format": "makeover-layout", "version": 1,
       "root": { "type": "Node", "name": "root", "size": [640, 960], "children": [

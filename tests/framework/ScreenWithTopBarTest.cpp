@@ -114,7 +114,7 @@ protected:
         return dialog ? dialog->findButton(name) : nullptr;
     }
 
-    ScopedTempDir _files;
+    testsupport::ScopedTempDir _files;
     PlayScreen* _screen = nullptr;
     std::vector<std::string> _events;
 };

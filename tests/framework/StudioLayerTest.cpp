@@ -98,7 +98,7 @@ protected:
         return names;
     }
 
-    ScopedTempDir _files;
+    testsupport::ScopedTempDir _files;
     std::string _layoutPath;
 };
 

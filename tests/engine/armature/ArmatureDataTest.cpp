@@ -6,18 +6,13 @@
 #include "ArmatureTestData.h"
 #include "engine/armature/ArmatureDataManager.h"
 #include "engine/base/Log.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 
 namespace {
 
-struct LogCapture {
-    LogCapture() {
-        engine::setLogSink([this](const std::string& line) { lines.push_back(line); });
-    }
-    ~LogCapture() { engine::setLogSink(nullptr); }
-    std::vector<std::string> lines;
-};
+using testsupport::LogCapture;
 
 TEST(ArmatureData, ReadsBonesDisplaysAndMovements) {
     ArmatureFileData file;
@@ -126,14 +121,14 @@ TEST(ArmatureData, EasesStartAndEndOnTheKeys) {
          {"linear", "sineIn", "sineOut", "sineInOut", "quadIn", "quadOut", "quadInOut", "backIn",
           "backOut", "backInOut", "elasticOut", "bounceOut"}) {
         SCOPED_TRACE(name);
-        const FrameEase ease = frameEaseFromName(name);
-        EXPECT_NEAR(applyFrameEase(ease, 0), 0, 1e-5);
-        EXPECT_NEAR(applyFrameEase(ease, 1), 1, 1e-5);
+        const EaseKind ease = frameEaseFromName(name);
+        EXPECT_NEAR(applyEase(ease, 0), 0, 1e-5);
+        EXPECT_NEAR(applyEase(ease, 1), 1, 1e-5);
     }
-    EXPECT_EQ(frameEaseFromName("wobble"), FrameEase::Linear);
-    EXPECT_LT(applyFrameEase(FrameEase::QuadIn, 0.5f), 0.5f);
-    EXPECT_GT(applyFrameEase(FrameEase::QuadOut, 0.5f), 0.5f);
-    EXPECT_LT(applyFrameEase(FrameEase::BackIn, 0.2f), 0.0f);
+    EXPECT_EQ(frameEaseFromName("wobble"), EaseKind::Linear);
+    EXPECT_LT(applyEase(EaseKind::QuadIn, 0.5f), 0.5f);
+    EXPECT_GT(applyEase(EaseKind::QuadOut, 0.5f), 0.5f);
+    EXPECT_LT(applyEase(EaseKind::BackIn, 0.2f), 0.0f);
 }
 
 class ArmatureFiles : public ::testing::Test {

@@ -1,10 +1,9 @@
 #pragma once
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 
-#include "../platform/ScopedTempDir.h"
+#include "support/ScopedTempDir.h"
 
 namespace armature_test {
 
@@ -34,16 +33,12 @@ inline const char* kHandFile = R"({
                 { "frame": 30, "displayIndex": -1, "scaleX": 3 } ] } ] } ] } ]
 })";
 
-// One folder per test process (tests run in parallel processes), removed at exit.
 inline std::filesystem::path tempDir() {
-    static ScopedTempDir dir;
-    return std::filesystem::path(dir.path()).parent_path();
+    return std::filesystem::path(testsupport::processTempDir().path()).parent_path();
 }
 
 inline std::string writeTemp(const std::string& name, const std::string& text) {
-    const auto path = tempDir() / name;
-    std::ofstream(path, std::ios::binary) << text;
-    return path.string();
+    return testsupport::processTempDir().write(name, text);
 }
 
 }  // namespace armature_test

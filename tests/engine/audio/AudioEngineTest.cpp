@@ -9,7 +9,7 @@
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
-#include "engine/platform/ScopedTempDir.h"
+#include "support/ScopedTempDir.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ protected:
     }
     static AudioEngine& audio() { return AudioEngine::getInstance(); }
 
-    ScopedTempDir assets;
+    testsupport::ScopedTempDir assets;
     RecordingAudioBackend* recording = nullptr;
     std::vector<std::string> logged;
 

@@ -14,7 +14,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
-#include "engine/platform/ScopedTempDir.h"
+#include "support/ScopedTempDir.h"
 
 namespace {
 
@@ -67,7 +67,7 @@ protected:
     }
     static engine::AudioEngine& audio() { return engine::AudioEngine::getInstance(); }
 
-    ScopedTempDir assets;
+    testsupport::ScopedTempDir assets;
     SdlMixerAudioBackend* mixer = nullptr;
     std::vector<std::string> logged;
 

@@ -8,19 +8,14 @@
 #include "engine/particles/ParticleConfig.h"
 #include "engine/particles/ParticleTextureData.h"
 #include "engine/particles/Plist.h"
+#include "support/LogCapture.h"
 
 using engine::ParticleConfig;
 using engine::ParticleEmitter;
 
 namespace {
 
-struct LogCapture {
-    LogCapture() {
-        engine::setLogSink([this](const std::string& line) { lines.push_back(line); });
-    }
-    ~LogCapture() { engine::setLogSink(nullptr); }
-    std::vector<std::string> lines;
-};
+using testsupport::LogCapture;
 
 ParticleConfig configFrom(const std::map<std::string, std::string>& values) {
     engine::PlistDict dict;

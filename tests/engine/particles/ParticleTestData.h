@@ -2,13 +2,11 @@
 
 #include <zlib.h>
 
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "../platform/ScopedTempDir.h"
+#include "support/ScopedTempDir.h"
 
 namespace particle_test {
 
@@ -88,11 +86,7 @@ inline std::string base64(const std::vector<unsigned char>& data) {
 }
 
 inline std::string writeTemp(const std::string& name, const std::string& text) {
-    // One folder per test process (tests run in parallel processes), removed at exit.
-    static ScopedTempDir dir;
-    const auto path = std::filesystem::path(dir.path()) / name;
-    std::ofstream(path, std::ios::binary) << text;
-    return path.string();
+    return testsupport::processTempDir().write(name, text);
 }
 
 }  // namespace particle_test

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/ScopedTempDir.h"
+#include "support/ScopedTempDir.h"
 
 namespace {
 
@@ -31,8 +31,8 @@ protected:
     }
     static FileUtils& files() { return FileUtils::getInstance(); }
 
-    ScopedTempDir root;
-    ScopedTempDir writable;
+    testsupport::ScopedTempDir root;
+    testsupport::ScopedTempDir writable;
 
 private:
     std::string _savedRoot;

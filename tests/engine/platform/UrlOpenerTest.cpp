@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "engine/base/Log.h"
-#include "engine/platform/ScopedTempDir.h"
+#include "support/ScopedTempDir.h"
 
 namespace {
 
 // A stand-in opener that writes how many arguments it got and each one on its own line.
-std::string writeRecordingOpener(const ScopedTempDir& dir) {
+std::string writeRecordingOpener(const testsupport::ScopedTempDir& dir) {
     const std::string script = dir.write("opener.sh",
                                          "#!/bin/sh\n"
                                          "out=\"$(dirname \"$0\")/arguments.txt\"\n"
@@ -26,7 +26,7 @@ std::string writeRecordingOpener(const ScopedTempDir& dir) {
 }
 
 TEST(UrlOpener, TheUrlIsOneArgumentAndNothingInItIsInterpreted) {
-    ScopedTempDir dir;
+    testsupport::ScopedTempDir dir;
     const std::string opener = writeRecordingOpener(dir);
     const std::string url =
         "https://example.org/a b?x=1;touch \"" + dir.path() + "hacked\" && $(id) `id` | cat";

@@ -8,7 +8,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
-#include "engine/platform/ScopedTempDir.h"
+#include "support/ScopedTempDir.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ protected:
         return UserDefault::getInstance();
     }
 
-    ScopedTempDir dir;
+    testsupport::ScopedTempDir dir;
 };
 
 TEST_F(UserDefaultTest, ValuesSurviveARestart) {

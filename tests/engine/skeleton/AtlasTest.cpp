@@ -5,6 +5,7 @@
 
 #include "SkeletonTestData.h"
 #include "engine/base/Log.h"
+#include "support/LogCapture.h"
 
 using engine::spine::Atlas;
 using engine::spine::AtlasFilter;
@@ -14,13 +15,7 @@ using skeleton_test::CountingLoader;
 
 namespace {
 
-struct LogCapture {
-    LogCapture() {
-        engine::setLogSink([this](const std::string& line) { lines.push_back(line); });
-    }
-    ~LogCapture() { engine::setLogSink(nullptr); }
-    std::vector<std::string> lines;
-};
+using testsupport::LogCapture;
 
 TEST(Atlas, ReadsPagesAndRegionsOfTheClassicLayout) {
     CountingLoader loader;

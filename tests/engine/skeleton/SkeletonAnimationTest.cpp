@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "../platform/ScopedTempDir.h"
 #include "../render/NodeRenderFixture.h"
 #include "SkeletonTestData.h"
 #include "engine/core/Director.h"
@@ -14,6 +13,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Texture2D.h"
 #include "engine/skeleton/AtlasTextures.h"
+#include "support/ScopedTempDir.h"
 #include "support/VirtualTime.h"
 
 using engine::spine::AttachmentType;
@@ -30,9 +30,7 @@ protected:
     void SetUp() override {
         NodeRenderTest::SetUp();
         if (IsSkipped()) return;
-        // One folder per test process (tests run in parallel processes), removed at exit.
-        static ScopedTempDir folder;
-        dir = std::filesystem::path(folder.path()).parent_path();
+        dir = std::filesystem::path(testsupport::processTempDir().path()).parent_path();
         std::vector<RGBA> pixels;
         for (int y = 0; y < 64; ++y) {
             for (int x = 0; x < 64; ++x) {

@@ -9,19 +9,14 @@
 #include "engine/skeleton/Atlas.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/skeleton/SkeletonJson.h"
+#include "support/LogCapture.h"
 
 using namespace engine::spine;
 using skeleton_test::CountingLoader;
 
 namespace {
 
-struct LogCapture {
-    LogCapture() {
-        engine::setLogSink([this](const std::string& line) { lines.push_back(line); });
-    }
-    ~LogCapture() { engine::setLogSink(nullptr); }
-    std::vector<std::string> lines;
-};
+using testsupport::LogCapture;
 
 class SkeletonRuntime : public ::testing::Test {
 protected:

@@ -7,30 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/Log.h"
+#include "support/LogCapture.h"
 
 namespace engine {
 namespace layout {
 namespace {
 
-// Collects log lines for the lifetime of a test.
-class LogCapture {
-public:
-    LogCapture() {
-        setLogSink([this](const std::string& line) { lines_.push_back(line); });
-    }
-    ~LogCapture() { setLogSink(nullptr); }
-    const std::vector<std::string>& lines() const { return lines_; }
-    bool contains(const std::string& part) const {
-        for (const std::string& line : lines_) {
-            if (line.find(part) != std::string::npos) return true;
-        }
-        return false;
-    }
-
-private:
-    std::vector<std::string> lines_;
-};
+using testsupport::LogCapture;
 
 std::optional<LayoutDocument> parseRootNode(const std::string& nodeJson) {
     return parseLayout("{\"root\": " + nodeJson + "}", "test.csb");
@@ -154,9 +137,9 @@ TEST(LayoutParser, MalformedFilesGiveNoDocumentAndOneClearLine) {
     for (const BadDocument& bad : cases) {
         LogCapture log;
         EXPECT_FALSE(parseLayout(bad.text, "bad.csb")) << bad.label;
-        ASSERT_EQ(log.lines().size(), 1u) << bad.label;
-        EXPECT_NE(log.lines()[0].find("bad.csb"), std::string::npos) << bad.label;
-        EXPECT_TRUE(log.contains(bad.logged)) << bad.label << ": " << log.lines()[0];
+        ASSERT_EQ(log.lines.size(), 1u) << bad.label;
+        EXPECT_NE(log.lines[0].find("bad.csb"), std::string::npos) << bad.label;
+        EXPECT_TRUE(log.contains(bad.logged)) << bad.label << ": " << log.lines[0];
     }
 }
 
@@ -294,9 +277,9 @@ TEST(LayoutParser, ReadsTimelinesSortedWithTheirEasesAndRanges) {
     EXPECT_EQ(move.property, TimelineProperty::Position);
     ASSERT_EQ(move.frames.size(), 2u);
     EXPECT_EQ(move.frames[0].frame, 0);
-    EXPECT_EQ(move.frames[0].ease, Ease::BackOut);
+    EXPECT_EQ(move.frames[0].ease, EaseKind::BackOut);
     EXPECT_FLOAT_EQ(move.frames[1].value[1], 6.0f);
-    EXPECT_EQ(move.frames[1].ease, Ease::Linear);
+    EXPECT_EQ(move.frames[1].ease, EaseKind::Linear);
     EXPECT_FLOAT_EQ(animation.timelines[1].frames[0].value[2], 3.0f);
     EXPECT_FLOAT_EQ(animation.timelines[2].frames[0].value[0], 0.0f);
     EXPECT_FLOAT_EQ(animation.timelines[3].frames[0].value[0], 20.0f);
@@ -377,7 +360,7 @@ TEST(LayoutParser, KeysOnTheSameFrameKeepTheFirstAndUnknownEaseIsLinear) {
     const std::vector<KeyFrame>& keys = doc->animation.timelines.at(0).frames;
     ASSERT_EQ(keys.size(), 2u);
     EXPECT_FLOAT_EQ(keys[0].value[0], 1.0f);
-    EXPECT_EQ(keys[0].ease, Ease::Linear);
+    EXPECT_EQ(keys[0].ease, EaseKind::Linear);
     EXPECT_TRUE(log.contains("'ease'"));
     EXPECT_TRUE(log.contains("same frame"));
 }

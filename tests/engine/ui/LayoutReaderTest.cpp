@@ -1,9 +1,7 @@
 #include "engine/ui/LayoutReader.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -16,6 +14,7 @@
 #include "engine/ui/ListView.h"
 #include "engine/ui/PageView.h"
 #include "engine/ui/UIHelper.h"
+#include "support/ScopedTempDir.h"
 
 namespace ui_test {
 namespace {
@@ -328,14 +327,11 @@ class LayoutFileTest : public UiSceneTest {
 protected:
     void SetUp() override {
         UiSceneTest::SetUp();
-        char pattern[] = "/tmp/ui_layout_test_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        folder = std::string(pattern) + "/";
+        ASSERT_FALSE(folder.empty());
         saved = engine::FileUtils::getInstance().getSearchPaths();
         engine::FileUtils::getInstance().addSearchPath(folder);
     }
     void TearDown() override {
-        engine::FileUtils::getInstance().removeDirectory(folder);
         engine::FileUtils& files = engine::FileUtils::getInstance();
         files.setSearchPaths(std::vector<std::string>(saved.begin() + 1, saved.end()));
         UiSceneTest::TearDown();
@@ -343,7 +339,8 @@ protected:
     void write(const std::string& name, const std::string& text) {
         ASSERT_TRUE(engine::FileUtils::getInstance().writeStringToFile(text, folder + name));
     }
-    std::string folder;
+    testsupport::ScopedTempDir files;
+    std::string folder = files.path();
     std::vector<std::string> saved;
 };
 

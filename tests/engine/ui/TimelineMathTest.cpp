@@ -9,47 +9,47 @@ namespace layout {
 namespace {
 
 struct EaseCase {
-    Ease ease;
+    EaseKind ease;
     float at;
     float expected;
 };
 
 TEST(TimelineMath, EasesMeetTheirEndsAndShapeTheMiddle) {
     const EaseCase cases[] = {
-        {Ease::Linear, 0.25f, 0.25f},
-        {Ease::SineIn, 0.5f, 1.0f - std::cos(3.14159265f / 4.0f)},
-        {Ease::SineOut, 0.5f, std::sin(3.14159265f / 4.0f)},
-        {Ease::SineInOut, 0.5f, 0.5f},
-        {Ease::QuadIn, 0.5f, 0.25f},
-        {Ease::QuadOut, 0.5f, 0.75f},
-        {Ease::QuadInOut, 0.25f, 0.125f},
-        {Ease::QuadInOut, 0.75f, 0.875f},
-        {Ease::BackIn, 0.5f, 0.25f * (2.70158f * 0.5f - 1.70158f)},
-        {Ease::BounceOut, 0.5f, 0.765625f},
-        {Ease::Instant, 0.99f, 0.0f},
+        {EaseKind::Linear, 0.25f, 0.25f},
+        {EaseKind::SineIn, 0.5f, 1.0f - std::cos(3.14159265f / 4.0f)},
+        {EaseKind::SineOut, 0.5f, std::sin(3.14159265f / 4.0f)},
+        {EaseKind::SineInOut, 0.5f, 0.5f},
+        {EaseKind::QuadIn, 0.5f, 0.25f},
+        {EaseKind::QuadOut, 0.5f, 0.75f},
+        {EaseKind::QuadInOut, 0.25f, 0.125f},
+        {EaseKind::QuadInOut, 0.75f, 0.875f},
+        {EaseKind::BackIn, 0.5f, 0.25f * (2.70158f * 0.5f - 1.70158f)},
+        {EaseKind::BounceOut, 0.5f, 0.765625f},
+        {EaseKind::Instant, 0.99f, 0.0f},
     };
     for (const EaseCase& c : cases) {
         EXPECT_NEAR(applyEase(c.ease, c.at), c.expected, 1e-4f) << int(c.ease) << " at " << c.at;
     }
-    for (int e = int(Ease::Linear); e <= int(Ease::Instant); ++e) {
-        EXPECT_NEAR(applyEase(Ease(e), 0.0f), 0.0f, 1e-5f) << e;
-        EXPECT_NEAR(applyEase(Ease(e), 1.0f), 1.0f, 1e-5f) << e;
+    for (int e = int(EaseKind::Linear); e <= int(EaseKind::Instant); ++e) {
+        EXPECT_NEAR(applyEase(EaseKind(e), 0.0f), 0.0f, 1e-5f) << e;
+        EXPECT_NEAR(applyEase(EaseKind(e), 1.0f), 1.0f, 1e-5f) << e;
     }
 }
 
 TEST(TimelineMath, BackAndElasticOvershoot) {
-    EXPECT_LT(applyEase(Ease::BackIn, 0.2f), 0.0f);
-    EXPECT_GT(applyEase(Ease::BackOut, 0.8f), 1.0f);
-    EXPECT_GT(applyEase(Ease::ElasticOut, 0.1f), 1.0f);
+    EXPECT_LT(applyEase(EaseKind::BackIn, 0.2f), 0.0f);
+    EXPECT_GT(applyEase(EaseKind::BackOut, 0.8f), 1.0f);
+    EXPECT_GT(applyEase(EaseKind::ElasticOut, 0.1f), 1.0f);
 }
 
 Timeline rotationTimeline() {
     Timeline timeline;
     timeline.property = TimelineProperty::Rotation;
-    timeline.frames = {{10, {0, 0, 0}, Ease::Linear},
-                       {20, {100, 0, 0}, Ease::QuadIn},
-                       {30, {200, 0, 0}, Ease::Instant},
-                       {40, {-50, 0, 0}, Ease::Linear}};
+    timeline.frames = {{10, {0, 0, 0}, EaseKind::Linear},
+                       {20, {100, 0, 0}, EaseKind::QuadIn},
+                       {30, {200, 0, 0}, EaseKind::Instant},
+                       {40, {-50, 0, 0}, EaseKind::Linear}};
     return timeline;
 }
 
@@ -70,13 +70,13 @@ TEST(TimelineMath, SamplesBetweenKeysWithTheEaseOfTheEarlierKey) {
 TEST(TimelineMath, VisibleHoldsEachKeyAndPairsInterpolateEachComponent) {
     Timeline visible;
     visible.property = TimelineProperty::Visible;
-    visible.frames = {{0, {1, 0, 0}, Ease::Linear}, {10, {0, 0, 0}, Ease::Linear}};
+    visible.frames = {{0, {1, 0, 0}, EaseKind::Linear}, {10, {0, 0, 0}, EaseKind::Linear}};
     EXPECT_FLOAT_EQ(sampleTimeline(visible, 9.9f)[0], 1.0f);
     EXPECT_FLOAT_EQ(sampleTimeline(visible, 10.0f)[0], 0.0f);
 
     Timeline position;
     position.property = TimelineProperty::Position;
-    position.frames = {{0, {0, 100, 0}, Ease::Linear}, {4, {40, -100, 0}, Ease::Linear}};
+    position.frames = {{0, {0, 100, 0}, EaseKind::Linear}, {4, {40, -100, 0}, EaseKind::Linear}};
     const std::array<float, 3> value = sampleTimeline(position, 1.0f);
     EXPECT_FLOAT_EQ(value[0], 10.0f);
     EXPECT_FLOAT_EQ(value[1], 50.0f);

@@ -1,7 +1,7 @@
 // Widgets drawn into the shared headless GL context and read back pixel by pixel.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 #include "support/GLTestContext.h"
+#include "support/ScopedTempDir.h"
 
 #include <string>
 #include <vector>
@@ -36,15 +36,8 @@ constexpr Rgba kNone{0, 0, 0, 0};
 
 class WidgetDrawingTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/ui_drawing_test_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        folder = std::string(pattern) + "/";
-    }
-    void TearDown() override {
-        engine::FileUtils::getInstance().removeDirectory(folder);
-        engine::AutoreleasePool::current().clear();
-    }
+    void SetUp() override { ASSERT_FALSE(folder.empty()); }
+    void TearDown() override { engine::AutoreleasePool::current().clear(); }
 
     // A picture of `width` x `height` whose pixel colour `colourAt(x, y)` gives (y from the
     // top), saved as PNG; returns its path.
@@ -91,7 +84,8 @@ protected:
                << int(p.b) << "," << int(p.a);
     }
 
-    std::string folder;
+    testsupport::ScopedTempDir files;
+    std::string folder = files.path();
 };
 
 TEST_F(WidgetDrawingTest, ClippingPanelCutsItsChildrenAtItsEdges) {

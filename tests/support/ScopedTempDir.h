@@ -6,6 +6,8 @@
 #include <fstream>
 #include <string>
 
+namespace testsupport {
+
 // A fresh folder under the system's temporary folder, removed with everything in it when the
 // test is over. path() ends with "/".
 class ScopedTempDir {
@@ -40,3 +42,12 @@ public:
 private:
     std::string _path;
 };
+
+// One folder for the whole test process (tests run in parallel processes), removed at exit; for
+// files that fixtures share between tests.
+inline const ScopedTempDir& processTempDir() {
+    static ScopedTempDir dir;
+    return dir;
+}
+
+}  // namespace testsupport
