@@ -49,12 +49,12 @@ void applyValue(Node& node, layout::TimelineProperty property, const std::array<
 
 ActionTimeline::ActionTimeline() = default;
 
-ActionTimeline* ActionTimeline::create(std::shared_ptr<const layout::AnimationSpec> spec) {
-    return createAutoreleased<ActionTimeline>(std::move(spec));
+ActionTimeline* ActionTimeline::create(std::shared_ptr<const layout::AnimationSpec> description) {
+    return createAutoreleased<ActionTimeline>(std::move(description));
 }
 
-bool ActionTimeline::init(std::shared_ptr<const layout::AnimationSpec> spec) {
-    _spec = spec ? std::move(spec) : std::make_shared<const layout::AnimationSpec>();
+bool ActionTimeline::init(std::shared_ptr<const layout::AnimationSpec> description) {
+    _spec = description ? std::move(description) : std::make_shared<const layout::AnimationSpec>();
     _endFrame = _spec->duration;
     return true;
 }

@@ -29,8 +29,8 @@ public:
     using Callback = std::function<void()>;
 
     ActionTimeline();
-    static ActionTimeline* create(std::shared_ptr<const layout::AnimationSpec> spec);
-    bool init(std::shared_ptr<const layout::AnimationSpec> spec);
+    static ActionTimeline* create(std::shared_ptr<const layout::AnimationSpec> description);
+    bool init(std::shared_ptr<const layout::AnimationSpec> description);
 
     // An unknown name is logged and changes nothing.
     void play(const std::string& name, bool loop);

@@ -78,12 +78,12 @@ LayoutParameter* makeLayoutParameter(const layout::LayoutRule& rule) {
     return parameter;
 }
 
-Sprite* makeSprite(const NodeSpec& spec, const std::string& source) {
+Sprite* makeSprite(const NodeSpec& description, const std::string& source) {
     LayoutSprite* sprite = LayoutSprite::create();
-    const layout::PictureFields& picture = spec.picture;
+    const layout::PictureFields& picture = description.picture;
     if (!picture.image.empty() && !sprite->setTexture(picture.image)) {
         engine::log("layout %s: sprite '%s' shown without its picture '%s'", source.c_str(),
-                    spec.name.c_str(), picture.image.c_str());
+                    description.name.c_str(), picture.image.c_str());
     }
     if (picture.blend) sprite->setBlendFunc(BlendFunc{picture.blend->src, picture.blend->dst});
     sprite->setFlippedX(picture.flipX);
@@ -91,10 +91,10 @@ Sprite* makeSprite(const NodeSpec& spec, const std::string& source) {
     return sprite;
 }
 
-ImageView* makeImageView(const NodeSpec& spec) {
+ImageView* makeImageView(const NodeSpec& description) {
     ImageView* view = ImageView::create();
-    view->setName(spec.name);
-    const layout::PictureFields& picture = spec.picture;
+    view->setName(description.name);
+    const layout::PictureFields& picture = description.picture;
     if (picture.capInsets) {
         view->setScale9Enabled(true);
         const layout::FloatRect& insets = *picture.capInsets;
@@ -107,10 +107,10 @@ ImageView* makeImageView(const NodeSpec& spec) {
     return view;
 }
 
-Layout* makePanel(const NodeSpec& spec) {
+Layout* makePanel(const NodeSpec& description) {
     Layout* panel = Layout::create();
-    panel->setName(spec.name);
-    const layout::PanelFields& fields = spec.panel;
+    panel->setName(description.name);
+    const layout::PanelFields& fields = description.panel;
     if (fields.backgroundColor) panel->setBackGroundColor(toColor(*fields.backgroundColor));
     if (fields.backgroundOpacity) panel->setBackGroundColorOpacity(*fields.backgroundOpacity);
     panel->setBackGroundImage(fields.backgroundImage);
@@ -118,10 +118,10 @@ Layout* makePanel(const NodeSpec& spec) {
     return panel;
 }
 
-Button* makeButton(const NodeSpec& spec) {
+Button* makeButton(const NodeSpec& description) {
     Button* button = Button::create();
-    button->setName(spec.name);
-    const layout::ButtonFields& fields = spec.button;
+    button->setName(description.name);
+    const layout::ButtonFields& fields = description.button;
     button->loadTextures(fields.normal, fields.pressed, fields.disabled);
     if (fields.title) button->setTitleText(*fields.title);
     if (fields.fontSize) button->setTitleFontSize(*fields.fontSize);
@@ -132,31 +132,31 @@ Button* makeButton(const NodeSpec& spec) {
     return button;
 }
 
-CheckBox* makeCheckBox(const NodeSpec& spec) {
+CheckBox* makeCheckBox(const NodeSpec& description) {
     CheckBox* box = CheckBox::create();
-    box->setName(spec.name);
-    const layout::CheckBoxFields& fields = spec.checkBox;
+    box->setName(description.name);
+    const layout::CheckBoxFields& fields = description.checkBox;
     box->loadTextures(fields.background, fields.backgroundSelected, fields.cross,
                       fields.backgroundDisabled, fields.crossDisabled);
     if (fields.selected) box->setSelected(*fields.selected);
     return box;
 }
 
-Text* makeText(const NodeSpec& spec) {
-    const layout::TextFields& fields = spec.text;
+Text* makeText(const NodeSpec& description) {
+    const layout::TextFields& fields = description.text;
     Text* text = Text::create(fields.text.value_or(""), fields.fontFile,
                               fields.fontSize.value_or(Text::kDefaultFontSize));
     if (!text) return nullptr;
-    text->setName(spec.name);
+    text->setName(description.name);
     if (fields.hAlign) text->setTextHorizontalAlignment(toHAlignment(*fields.hAlign));
     if (fields.vAlign) text->setTextVerticalAlignment(toVAlignment(*fields.vAlign));
     if (fields.areaSize) text->setTextAreaSize(toSize(*fields.areaSize));
     return text;
 }
 
-ScrollView* makeScrollView(const NodeSpec& spec) {
+ScrollView* makeScrollView(const NodeSpec& description) {
     ScrollView* view = nullptr;
-    switch (spec.kind) {
+    switch (description.kind) {
         case NodeKind::ListView:
             view = ListView::create();
             break;
@@ -167,8 +167,8 @@ ScrollView* makeScrollView(const NodeSpec& spec) {
             view = ScrollView::create();
             break;
     }
-    view->setName(spec.name);
-    const layout::ScrollFields& fields = spec.scroll;
+    view->setName(description.name);
+    const layout::ScrollFields& fields = description.scroll;
     if (fields.direction) view->setDirection(toDirection(*fields.direction));
     if (fields.bounce) view->setBounceEnabled(*fields.bounce);
     if (fields.inertia) view->setInertiaScrollEnabled(*fields.inertia);
@@ -178,14 +178,14 @@ ScrollView* makeScrollView(const NodeSpec& spec) {
     return view;
 }
 
-Node* makeEmbeddedFile(const NodeSpec& spec, const std::string& source) {
+Node* makeEmbeddedFile(const NodeSpec& description, const std::string& source) {
     Node* embedded = nullptr;
     if (gEmbeddingDepth >= kMaxEmbeddedFiles) {
         engine::log("layout %s: '%s' embeds files more than %d deep (a file embedding itself?)",
-                    source.c_str(), spec.file.c_str(), kMaxEmbeddedFiles);
-    } else if (!spec.file.empty()) {
+                    source.c_str(), description.file.c_str(), kMaxEmbeddedFiles);
+    } else if (!description.file.empty()) {
         ++gEmbeddingDepth;
-        embedded = LayoutReader::createNode(spec.file);
+        embedded = LayoutReader::createNode(description.file);
         --gEmbeddingDepth;
     }
     auto* root = dynamic_cast<LayoutNode*>(embedded);
@@ -197,26 +197,26 @@ Node* makeEmbeddedFile(const NodeSpec& spec, const std::string& source) {
     return root;
 }
 
-Node* makeNode(const NodeSpec& spec, const std::string& source) {
-    switch (spec.kind) {
+Node* makeNode(const NodeSpec& description, const std::string& source) {
+    switch (description.kind) {
         case NodeKind::Sprite:
-            return makeSprite(spec, source);
+            return makeSprite(description, source);
         case NodeKind::ImageView:
-            return makeImageView(spec);
+            return makeImageView(description);
         case NodeKind::Panel:
-            return makePanel(spec);
+            return makePanel(description);
         case NodeKind::Button:
-            return makeButton(spec);
+            return makeButton(description);
         case NodeKind::CheckBox:
-            return makeCheckBox(spec);
+            return makeCheckBox(description);
         case NodeKind::Text:
-            return makeText(spec);
+            return makeText(description);
         case NodeKind::ScrollView:
         case NodeKind::ListView:
         case NodeKind::PageView:
-            return makeScrollView(spec);
+            return makeScrollView(description);
         case NodeKind::File:
-            return makeEmbeddedFile(spec, source);
+            return makeEmbeddedFile(description, source);
         case NodeKind::Node:
             break;
     }
@@ -239,29 +239,30 @@ bool sizedByContent(const Node* node) {
     return false;
 }
 
-void applyGeometry(Node* node, const NodeSpec& spec) {
-    if (spec.size && !sizedByContent(node)) node->setContentSize(toSize(*spec.size));
-    if (spec.anchor) node->setAnchorPoint(toVec2(*spec.anchor));
-    if (spec.position) node->setPosition(toVec2(*spec.position));
-    if (spec.scale) {
-        node->setScaleX(spec.scale->x);
-        node->setScaleY(spec.scale->y);
+void applyGeometry(Node* node, const NodeSpec& description) {
+    if (description.size && !sizedByContent(node)) node->setContentSize(toSize(*description.size));
+    if (description.anchor) node->setAnchorPoint(toVec2(*description.anchor));
+    if (description.position) node->setPosition(toVec2(*description.position));
+    if (description.scale) {
+        node->setScaleX(description.scale->x);
+        node->setScaleY(description.scale->y);
     }
-    if (spec.rotation) node->setRotation(*spec.rotation);
-    if (spec.visible) node->setVisible(*spec.visible);
-    if (spec.opacity) node->setOpacity(*spec.opacity);
-    if (spec.color) node->setColor(toColor(*spec.color));
+    if (description.rotation) node->setRotation(*description.rotation);
+    if (description.visible) node->setVisible(*description.visible);
+    if (description.opacity) node->setOpacity(*description.opacity);
+    if (description.color) node->setColor(toColor(*description.color));
 }
 
-void applyLayoutFields(Node* node, const NodeSpec& spec) {
-    LayoutParameter* parameter = spec.layout ? makeLayoutParameter(*spec.layout) : nullptr;
-    const int actionTag = spec.actionTag.value_or(-1);
+void applyLayoutFields(Node* node, const NodeSpec& description) {
+    LayoutParameter* parameter =
+        description.layout ? makeLayoutParameter(*description.layout) : nullptr;
+    const int actionTag = description.actionTag.value_or(-1);
     if (auto* widget = dynamic_cast<Widget*>(node)) {
         if (parameter) widget->setLayoutParameter(parameter);
         widget->setActionTag(actionTag);
-        widget->setUserDataWord(spec.userData);
-        if (spec.touchEnabled) widget->setTouchEnabled(*spec.touchEnabled);
-        if (spec.swallowTouches) widget->setSwallowTouches(*spec.swallowTouches);
+        widget->setUserDataWord(description.userData);
+        if (description.touchEnabled) widget->setTouchEnabled(*description.touchEnabled);
+        if (description.swallowTouches) widget->setSwallowTouches(*description.swallowTouches);
     } else if (auto* plain = dynamic_cast<LayoutNode*>(node)) {
         if (parameter) plain->setLayoutParameter(parameter);
         plain->setActionTag(actionTag);
@@ -284,21 +285,21 @@ void addBuiltChild(Node* parent, Node* child, int zOrder) {
     }
 }
 
-Node* buildNode(const NodeSpec& spec, const std::string& source) {
-    Node* node = makeNode(spec, source);
+Node* buildNode(const NodeSpec& description, const std::string& source) {
+    Node* node = makeNode(description, source);
     if (!node) {
         engine::log("layout %s: '%s' could not be made, a plain node stands in", source.c_str(),
-                    spec.name.c_str());
+                    description.name.c_str());
         node = LayoutNode::create();
     }
-    node->setName(spec.name);
-    if (spec.tag) node->setTag(*spec.tag);
-    applyGeometry(node, spec);
-    applyLayoutFields(node, spec);
-    if (auto* view = dynamic_cast<ScrollView*>(node); view && spec.scroll.innerSize) {
-        view->setInnerContainerSize(toSize(*spec.scroll.innerSize));
+    node->setName(description.name);
+    if (description.tag) node->setTag(*description.tag);
+    applyGeometry(node, description);
+    applyLayoutFields(node, description);
+    if (auto* view = dynamic_cast<ScrollView*>(node); view && description.scroll.innerSize) {
+        view->setInnerContainerSize(toSize(*description.scroll.innerSize));
     }
-    for (const NodeSpec& childSpec : spec.children) {
+    for (const NodeSpec& childSpec : description.children) {
         Node* child = buildNode(childSpec, source);
         addBuiltChild(node, child, childSpec.zOrder.value_or(child->getLocalZOrder()));
     }

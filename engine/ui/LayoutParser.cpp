@@ -513,18 +513,18 @@ public:
         : source_(source), actionTags_(actionTags) {}
 
     AnimationSpec parse(const Json& object) {
-        AnimationSpec spec;
+        AnimationSpec description;
         FieldReader reader(object, source_, "animation");
         if (const Json* timelines = listField(reader, "timelines")) {
             for (size_t i = 0; i < timelines->size(); ++i) {
                 std::optional<Timeline> timeline = parseTimeline((*timelines)[i], i);
-                if (timeline) spec.timelines.push_back(std::move(*timeline));
+                if (timeline) description.timelines.push_back(std::move(*timeline));
             }
         }
         if (const Json* ranges = listField(reader, "animations")) {
             for (size_t i = 0; i < ranges->size(); ++i) {
-                std::optional<AnimationRange> range = parseRange((*ranges)[i], i, spec);
-                if (range) spec.animations.push_back(std::move(*range));
+                std::optional<AnimationRange> range = parseRange((*ranges)[i], i, description);
+                if (range) description.animations.push_back(std::move(*range));
             }
         }
         std::optional<int> duration;
@@ -533,8 +533,8 @@ public:
             reader.reject("duration", "a frame number of 0 or more");
             duration.reset();
         }
-        spec.duration = duration ? *duration : lastFrame(spec);
-        return spec;
+        description.duration = duration ? *duration : lastFrame(description);
+        return description;
     }
 
 private:
@@ -547,12 +547,12 @@ private:
         return list;
     }
 
-    static int lastFrame(const AnimationSpec& spec) {
+    static int lastFrame(const AnimationSpec& description) {
         int last = 0;
-        for (const Timeline& timeline : spec.timelines) {
+        for (const Timeline& timeline : description.timelines) {
             last = std::max(last, timeline.frames.back().frame);
         }
-        for (const AnimationRange& range : spec.animations)
+        for (const AnimationRange& range : description.animations)
             last = std::max(last, range.end);
         return last;
     }
@@ -637,7 +637,7 @@ private:
     }
 
     std::optional<AnimationRange> parseRange(const Json& object, size_t index,
-                                             const AnimationSpec& spec) {
+                                             const AnimationSpec& description) {
         const std::string where = "animation " + std::to_string(index);
         FieldReader reader(object, source_, where);
         AnimationRange range;
@@ -651,7 +651,7 @@ private:
                         source_.c_str(), where.c_str());
             return std::nullopt;
         }
-        for (const AnimationRange& other : spec.animations) {
+        for (const AnimationRange& other : description.animations) {
             if (other.name == range.name) {
                 engine::log("layout %s: %s dropped: name '%s' already used", source_.c_str(),
                             where.c_str(), range.name.c_str());
