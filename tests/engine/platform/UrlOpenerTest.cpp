@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "support/LogCapture.h"
 #include "support/ScopedTempDir.h"
 
 namespace {
@@ -41,12 +42,10 @@ TEST(UrlOpener, TheUrlIsOneArgumentAndNothingInItIsInterpreted) {
 }
 
 TEST(UrlOpener, AProgramThatCannotStartIsLoggedNotFatal) {
-    std::vector<std::string> lines;
-    engine::setLogSink([&](const std::string& line) { lines.push_back(line); });
+    testsupport::LogCapture log;
     EXPECT_EQ(engine::spawnUrlOpener("/no/such/opener", "https://example.org"), -1);
     EXPECT_EQ(engine::spawnUrlOpener("xdg-open", ""), -1);
-    engine::setLogSink(nullptr);
-    EXPECT_EQ(lines.size(), 1u);
+    EXPECT_EQ(log.lines.size(), 1u);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "RenderTestUtil.h"
 #include "SolidJpeg.h"
 #include "engine/base/Log.h"
+#include "support/LogCapture.h"
 
 using engine::Image;
 using engine::PixelFormat;
@@ -132,14 +133,12 @@ TEST(Image, BadInputGivesAnEmptyImageAndOneLogLine) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::vector<std::string> lines;
-        engine::setLogSink([&](const std::string& line) { lines.push_back(line); });
+        testsupport::LogCapture log;
         Image image = gradient(2, 2, PixelFormat::RGBA8888);  // a failed load clears it
         EXPECT_FALSE(c.load(image));
-        engine::setLogSink(nullptr);
         EXPECT_TRUE(image.isEmpty());
         EXPECT_EQ(image.getWidth(), 0);
-        EXPECT_EQ(lines.size(), 1u);
+        EXPECT_EQ(log.lines.size(), 1u);
     }
     EXPECT_FALSE(Image().saveToFile(tempPath("empty.png")));
     std::remove(garbagePath.c_str());

@@ -9,6 +9,7 @@
 #include "engine/base/Log.h"
 #include "engine/render/Texture2D.h"
 #include "support/GLTestContext.h"
+#include "support/LogCapture.h"
 
 using engine::BlendFunc;
 using engine::Image;
@@ -358,16 +359,14 @@ TEST_F(RendererTest, AlphaThresholdLetsOnlyOpaqueEnoughShapePixelsClip) {
 }
 
 TEST_F(RendererTest, BadTrianglesAreDroppedWithALogLine) {
-    std::vector<std::string> lines;
-    engine::setLogSink([&](const std::string& line) { lines.push_back(line); });
+    testsupport::LogCapture log;
     engine::Vertex vertices[3];
     const uint16_t indices[] = {0, 1, 7};
     renderer->addTriangles(vertices, 3, indices, 3, 0, BlendFunc::ALPHA_PREMULTIPLIED);
     renderer->render();
-    engine::setLogSink(nullptr);
     EXPECT_EQ(renderer->getStats().drawCalls, 0u);
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NE(lines[0].find("past 3 vertices"), std::string::npos);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("past 3 vertices"), std::string::npos);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/base/Log.h"
 #include "engine/render/Texture2D.h"
 #include "support/GLTestContext.h"
+#include "support/LogCapture.h"
 
 using engine::Image;
 using engine::Texture2D;
@@ -89,12 +90,10 @@ TEST_F(TextureCacheTest, PurgeDropsOnlyTexturesNobodyElseHolds) {
 }
 
 TEST_F(TextureCacheTest, MissingOrBrokenPicturesGiveNullAndALogLine) {
-    std::vector<std::string> lines;
-    engine::setLogSink([&](const std::string& line) { lines.push_back(line); });
+    testsupport::LogCapture log;
     EXPECT_EQ(TextureCache::getInstance().addImage("no/such/picture.png"), nullptr);
     EXPECT_EQ(TextureCache::getInstance().addImage(Image(), "empty"), nullptr);
-    engine::setLogSink(nullptr);
-    EXPECT_EQ(lines.size(), 2u);
+    EXPECT_EQ(log.lines.size(), 2u);
     EXPECT_EQ(TextureCache::getInstance().getTextureCount(), 0u);
 }
 
