@@ -4,6 +4,8 @@
 // it. Goals: under 4 ms a frame, under 50 ms to build.
 #include <benchmark/benchmark.h>
 
+#include "BenchSupport.h"
+
 #include <GLES2/gl2.h>
 
 #include <cstdlib>
@@ -21,7 +23,6 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
-#include "hosts/common/HeadlessGLContext.h"
 
 namespace {
 
@@ -34,60 +35,20 @@ engine::Director* director() {
     return engine::Director::getInstance();
 }
 
-struct Gl {
-    std::unique_ptr<host::HeadlessGLContext> context;
-    std::unique_ptr<engine::Renderer> renderer;
-    bool ok = false;
-};
-
-Gl& gl() {
-    static Gl* shared = [] {
-        auto* g = new Gl();
-        g->context = host::HeadlessGLContext::create(kWidth, kHeight);
-        if (!g->context) return g;
-        g->renderer = std::make_unique<engine::Renderer>();
-        if (!g->renderer->init()) return g;
-        g->renderer->setDefaultFramebuffer(g->context->framebuffer());
-        g->renderer->setViewport(0, 0, kWidth, kHeight);
-        g->renderer->setProjection(0, 0, kWidth, kHeight);
-        g->ok = true;
-        return g;
-    }();
-    return *shared;
-}
-
 // A director on virtual time with the asset pack, the way the game sets itself up.
-class Stage {
+class Stage : public bench::VirtualStage {
 public:
-    Stage() {
-        auto clock = std::make_unique<engine::VirtualClock>();
-        _clock = clock.get();
-        engine::Clock::install(std::move(clock));
-        director()->reset();
-        director()->setRenderer(gl().renderer.get());
-        director()->setOpenGLView(engine::GLView::create("map bench", kWidth, kHeight));
+    Stage() : VirtualStage("map bench", kWidth, kHeight) {
         CMVisibleRect::setupVisibleRect(kWidth, kHeight);
-        engine::FileUtils& files = engine::FileUtils::getInstance();
-        if (!std::getenv("MAKEOVER_ASSET_ROOT") && files.isDirectoryExist("assets")) {
-            files.setResourceRoot(files.fullPathForDirectory("assets"));
-        }
-        files.setSearchPaths({"content/", "studio/"});
-        engine::AudioEngine::getInstance().setBackend(nullptr);
+        engine::FileUtils::getInstance().setSearchPaths({"content/", "studio/"});
         // A later visit: no guided pan, no lock; the benchmark pans the strip itself.
         MapScene::_isFirst = false;
         MapScene::_vScrollOffset = engine::Vec2();
     }
-    ~Stage() {
-        director()->reset();
-        engine::AutoreleasePool::current().clear();
-        engine::TextureCache::getInstance().removeUnusedTextures();
-        engine::Clock::install(nullptr);
-    }
 
     // One frame, finished by the GPU, so its drawing is part of its time.
     void frame() {
-        _clock->advance(kFrame);
-        director()->mainLoop();
+        step(kFrame);
         glFinish();
     }
 
@@ -98,9 +59,6 @@ public:
             director()->runWithScene(scene);
         }
     }
-
-private:
-    engine::VirtualClock* _clock = nullptr;  // owned by the engine's clock slot
 };
 
 MapScene* mapOf(engine::Scene* scene) {
@@ -117,7 +75,7 @@ void keepPanning(engine::ui::ScrollView* view) {
 }
 
 void BM_MapFrameWhilePanning(benchmark::State& state) {
-    if (!gl().ok) {
+    if (!bench::sharedRenderer(kWidth, kHeight)) {
         state.SkipWithError("no headless GL context");
         return;
     }
@@ -137,8 +95,8 @@ void BM_MapFrameWhilePanning(benchmark::State& state) {
     for (auto _ : state) {
         keepPanning(view);
         stage.frame();
-        drawCalls += gl().renderer->getStats().drawCalls;
-        quads += gl().renderer->getStats().quads;
+        drawCalls += bench::sharedRenderer(kWidth, kHeight)->getStats().drawCalls;
+        quads += bench::sharedRenderer(kWidth, kHeight)->getStats().quads;
     }
     const double frames = static_cast<double>(state.iterations());
     state.counters["draw_calls_per_frame"] = drawCalls / frames;
@@ -149,7 +107,7 @@ BENCHMARK(BM_MapFrameWhilePanning)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 // From the factory call to the first frame on the screen, with none of the map's textures in
 // the cache.
 void BM_MapFactoryToFirstFrame(benchmark::State& state) {
-    if (!gl().ok) {
+    if (!bench::sharedRenderer(kWidth, kHeight)) {
         state.SkipWithError("no headless GL context");
         return;
     }

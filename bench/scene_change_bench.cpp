@@ -40,21 +40,6 @@ constexpr int kHeight = 960;
 constexpr double kFrame = 1.0 / 60.0;
 constexpr double kChangeLimitSeconds = 10.0;
 
-struct Gl : bench::HeadlessRenderer {
-    bool ok = false;
-};
-
-Gl& gl() {
-    static Gl* shared = [] {
-        auto* g = new Gl();
-        if (!bench::startHeadlessRenderer(*g, kWidth, kHeight)) return g;
-        g->renderer->setProjection(0, 0, kWidth, kHeight);
-        g->ok = true;
-        return g;
-    }();
-    return *shared;
-}
-
 // Resident set size of this process now, in bytes (0 when /proc is not readable).
 size_t residentBytes() {
     FILE* status = std::fopen("/proc/self/status", "r");
@@ -101,36 +86,18 @@ const std::vector<Change>& tenChanges() {
 }
 
 // The game on virtual time, launched the way a host launches it.
-class Game {
+class Game : public bench::VirtualStage {
 public:
-    Game() {
-        auto clock = std::make_unique<engine::VirtualClock>();
-        _clock = clock.get();
-        engine::Clock::install(std::move(clock));
-        director()->reset();
-        director()->setRenderer(gl().renderer.get());
-        director()->setOpenGLView(engine::GLView::create("scene change bench", kWidth, kHeight));
-        engine::FileUtils& files = engine::FileUtils::getInstance();
-        if (!std::getenv("MAKEOVER_ASSET_ROOT") && files.isDirectoryExist("assets")) {
-            files.setResourceRoot(files.fullPathForDirectory("assets"));
-        }
-        files.setSearchPaths({});
-        engine::AudioEngine::getInstance().setBackend(nullptr);
+    Game() : VirtualStage("scene change bench", kWidth, kHeight) {
+        engine::FileUtils::getInstance().setSearchPaths({});
         _application.initGLContextAttrs();
         _application.applicationDidFinishLaunching();
-    }
-    ~Game() {
-        director()->reset();
-        engine::AutoreleasePool::current().clear();
-        engine::TextureCache::getInstance().removeUnusedTextures();
-        engine::Clock::install(nullptr);
     }
 
     // As a host does: one frame, then the frame is handed to the GPU. Without the flush the
     // driver keeps queueing the frames' commands and resident memory grows by every frame.
     void frame() {
-        _clock->advance(kFrame);
-        director()->mainLoop();
+        step(kFrame);
         glFlush();
     }
     bool settledOn(const std::string& name) const {
@@ -148,7 +115,6 @@ public:
 
 private:
     GameApplication _application;
-    engine::VirtualClock* _clock = nullptr;  // owned by the engine's clock slot
 };
 
 struct ChangeMeasure {
@@ -187,7 +153,7 @@ bool measureChange(Game& game, const Change& change, ChangeMeasure& m) {
 }
 
 void BM_TenSceneChanges(benchmark::State& state) {
-    if (!gl().ok) {
+    if (!bench::sharedRenderer(kWidth, kHeight)) {
         state.SkipWithError("no headless GL context");
         return;
     }

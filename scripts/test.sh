@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds (installing what is missing) and runs every test suite: first the normal build,
-# then the suites again built with address, undefined-behaviour and leak sanitizers.
+# then the suites again built with address, undefined-behaviour and leak sanitizers, then the
+# file readers under libFuzzer.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 jobs="$(nproc)"

@@ -15,7 +15,6 @@
 #include "base/GameData.h"
 #include "depends/LoadingLayerBase.h"
 #include "depends/PopDialog.h"
-#include "depends/PopDialog.h"
 #include "depends/component/CMAudioUtil.h"
 #include "depends/device/Analytics.h"
 #include "engine/audio/AudioEngine.h"
