@@ -40,6 +40,16 @@ protected:
         record()->setHeadwearId(7);
         record()->setHeadwearStr("headwear");
     }
+    static void expectItemChoicesCleared() {
+        EXPECT_EQ(record()->getEyeId(), 0);
+        EXPECT_EQ(record()->getEyeStr(), "");
+        EXPECT_EQ(record()->getEarringId(), 0);
+        EXPECT_EQ(record()->getEarringStr(), "");
+        EXPECT_EQ(record()->getNecklaceId(), 0);
+        EXPECT_EQ(record()->getNecklaceStr(), "");
+        EXPECT_EQ(record()->getHeadwearId(), 0);
+        EXPECT_EQ(record()->getHeadwearStr(), "");
+    }
 };
 
 TEST_F(GameDataTest, OneRecordForTheProcess) {
@@ -53,14 +63,7 @@ TEST_F(GameDataTest, DefaultsAfterClearingAFreshRecord) {
     EXPECT_EQ(record()->getGameSpine(), nullptr);
     EXPECT_EQ(record()->getHairstr(), "bad1");
     EXPECT_EQ(record()->getModelId(), 0);
-    EXPECT_EQ(record()->getEyeId(), 0);
-    EXPECT_EQ(record()->getEyeStr(), "");
-    EXPECT_EQ(record()->getEarringId(), 0);
-    EXPECT_EQ(record()->getEarringStr(), "");
-    EXPECT_EQ(record()->getNecklaceId(), 0);
-    EXPECT_EQ(record()->getNecklaceStr(), "");
-    EXPECT_EQ(record()->getHeadwearId(), 0);
-    EXPECT_EQ(record()->getHeadwearStr(), "");
+    expectItemChoicesCleared();
 }
 
 TEST_F(GameDataTest, EachSetterReachesOnlyItsOwnField) {
@@ -105,14 +108,7 @@ TEST_F(GameDataTest, ClearKeepsOnlyTheModel) {
     record()->clearAllData();
     EXPECT_EQ(record()->getModelId(), 2);
     EXPECT_EQ(record()->getHairstr(), "bad1");
-    EXPECT_EQ(record()->getEyeId(), 0);
-    EXPECT_EQ(record()->getEyeStr(), "");
-    EXPECT_EQ(record()->getEarringId(), 0);
-    EXPECT_EQ(record()->getEarringStr(), "");
-    EXPECT_EQ(record()->getNecklaceId(), 0);
-    EXPECT_EQ(record()->getNecklaceStr(), "");
-    EXPECT_EQ(record()->getHeadwearId(), 0);
-    EXPECT_EQ(record()->getHeadwearStr(), "");
+    expectItemChoicesCleared();
 }
 
 TEST_F(GameDataTest, StringsAreCopies) {
