@@ -1,6 +1,6 @@
 // The whole way through the shell as a player takes it, played by the headless program:
-// launch, splash, home (a model chosen), the map's first visit with its guided pan, a place,
-// back to the map and the map's second visit.
+// launch, splash, loading, home (a model chosen), the map's first visit with its guided pan, a
+// place, back to the map and the map's second visit.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -55,17 +55,15 @@ struct Stop {
 };
 
 const Stop kStops[] = {
-    {"01-splash.png", "DefaultScene"},
-    {"02-home.png", "HomeScene"},
-    {"03-home-chosen.png", "HomeScene"},
-    {"04-map-right-end.png", "MapScene"},
-    {"05-map-guided-pan.png", "MapScene"},
-    {"06-map-after-pan.png", "MapScene"},
-    {"07-map-zoom.png", ""},
-    {"08-place.png", "DressUpScene"},
-    {"09-map-second-visit.png", "MapScene"},
-    {"10-map-dragged.png", "MapScene"},
+    {"01-splash.png", "DefaultScene"},    {"02-loading.png", "LoadingScene"},
+    {"03-home.png", "HomeScene"},         {"04-home-chosen.png", "HomeScene"},
+    {"05-map-right-end.png", "MapScene"}, {"06-map-guided-pan.png", "MapScene"},
+    {"07-map-after-pan.png", "MapScene"}, {"08-map-zoom.png", ""},
+    {"09-place.png", "DressUpScene"},     {"10-map-second-visit.png", "MapScene"},
+    {"11-map-dragged.png", "MapScene"},
 };
+// Stops compared with each other: positions in kStops.
+constexpr size_t kRightEnd = 4, kAfterPan = 6, kSecondVisit = 9, kDragged = 10;
 
 TEST(Tour, PlaysFromLaunchThroughTheMapToAPlaceAndBack) {
     hosttest::TempFolder out;
@@ -91,11 +89,12 @@ TEST(Tour, PlaysFromLaunchThroughTheMapToAPlaceAndBack) {
         EXPECT_GT(colourCount(shots.back()), 4u) << stop.screenshot << " looks blank";
     }
     // The guided pan carried the strip from its right end to its left end.
-    EXPECT_GT(changedShare(shots[3], shots[5]), 0.3) << "the strip did not move in the pan";
+    EXPECT_GT(changedShare(shots[kRightEnd], shots[kAfterPan]), 0.3)
+        << "the strip did not move in the pan";
     // The second visit opens where the tap left the strip, not at the right end again.
-    EXPECT_GT(changedShare(shots[3], shots[8]), 0.3);
+    EXPECT_GT(changedShare(shots[kRightEnd], shots[kSecondVisit]), 0.3);
     // A drag on the second visit scrolls the strip.
-    EXPECT_GT(changedShare(shots[8], shots[9]), 0.1);
+    EXPECT_GT(changedShare(shots[kSecondVisit], shots[kDragged]), 0.1);
 }
 
 }  // namespace
