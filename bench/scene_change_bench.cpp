@@ -8,8 +8,6 @@
 // while it runs alone (its entry has just dropped what the previous scene left).
 #include <benchmark/benchmark.h>
 
-#include <GLES2/gl2.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -94,12 +92,8 @@ public:
         _application.applicationDidFinishLaunching();
     }
 
-    // As a host does: one frame, then the frame is handed to the GPU. Without the flush the
-    // driver keeps queueing the frames' commands and resident memory grows by every frame.
-    void frame() {
-        step(kFrame);
-        glFlush();
-    }
+    // As a host does: one frame (the renderer hands it to the GPU at its end).
+    void frame() { step(kFrame); }
     bool settledOn(const std::string& name) const {
         engine::Scene* running = director()->getRunningScene();
         return running && running->getName() == name && !director()->isRunningTransition() &&

@@ -605,4 +605,9 @@ void Renderer::runEndClip() {
     }
 }
 
+void Renderer::endFrame() {
+    render();
+    glFlush();
+}
+
 }  // namespace engine

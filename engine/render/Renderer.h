@@ -59,7 +59,9 @@ public:
     void setClearColor(const Color4F& color) { _clearColor = color; }
     const Color4F& getClearColor() const { return _clearColor; }
     void beginFrame();
-    void endFrame() { render(); }
+    // Also hands the frame to the GPU: a screen that is never swapped (a headless view, a test's
+    // view) would otherwise keep queueing every frame's commands in the driver.
+    void endFrame();
 
     // --- submitted by nodes while visiting ---
     // Texture 0 draws plain colour. Vertices are in world points.
