@@ -5,29 +5,17 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "ProgramRun.h"
+#include "ScreenshotCheck.h"
 #include "engine/render/Image.h"
 
 namespace {
 
 const std::string kAssets =
     std::getenv("MAKEOVER_ASSET_ROOT") ? std::getenv("MAKEOVER_ASSET_ROOT") : "";
-
-// A screenshot shows something when it has more than a handful of colours.
-size_t colourCount(const engine::Image& image) {
-    std::set<uint32_t> colours;
-    for (int y = 0; y < image.getHeight(); y += 3) {
-        for (int x = 0; x < image.getWidth(); x += 3) {
-            const auto p = image.getPixel(x, y);
-            colours.insert(uint32_t(p.r) << 16 | uint32_t(p.g) << 8 | p.b);
-        }
-    }
-    return colours.size();
-}
 
 // The share of sampled pixels that differ between two pictures of one size.
 double changedShare(const engine::Image& a, const engine::Image& b) {
@@ -86,7 +74,7 @@ TEST(Tour, PlaysFromLaunchThroughTheMapToAPlaceAndBack) {
                   std::string::npos)
             << stop.screenshot << " was not taken on " << stop.scene;
         shots.push_back(engine::Image::fromFile(path));
-        EXPECT_GT(colourCount(shots.back()), 4u) << stop.screenshot << " looks blank";
+        EXPECT_GT(hosttest::colourCount(shots.back()), 4u) << stop.screenshot << " looks blank";
     }
     // The guided pan carried the strip from its right end to its left end.
     EXPECT_GT(changedShare(shots[kRightEnd], shots[kAfterPan]), 0.3)

@@ -3,10 +3,10 @@
 
 #include <filesystem>
 #include <fstream>
-#include <set>
 #include <string>
 
 #include "ProgramRun.h"
+#include "ScreenshotCheck.h"
 #include "engine/render/Image.h"
 
 namespace {
@@ -16,19 +16,6 @@ using hosttest::TempFolder;
 
 const std::string kAssets =
     std::getenv("MAKEOVER_ASSET_ROOT") ? std::getenv("MAKEOVER_ASSET_ROOT") : "";
-
-// A screenshot counts as showing something when it has more than a handful of colours.
-size_t colourCount(const std::string& path) {
-    const engine::Image image = engine::Image::fromFile(path);
-    std::set<uint32_t> colours;
-    for (int y = 0; y < image.getHeight(); y += 3) {
-        for (int x = 0; x < image.getWidth(); x += 3) {
-            const auto p = image.getPixel(x, y);
-            colours.insert(uint32_t(p.r) << 16 | uint32_t(p.g) << 8 | p.b);
-        }
-    }
-    return colours.size();
-}
 
 void writeText(const std::string& path, const std::string& text) {
     std::ofstream(path) << text;
@@ -45,7 +32,8 @@ TEST(HeadlessProgram, PlaysTheDemoScriptFromLaunchToTheHomeScreen) {
     for (const char* shot : {"01-splash.png", "02-loading.png", "03-home.png"}) {
         const std::string path = out.path() + "/" + shot;
         ASSERT_TRUE(std::filesystem::exists(path)) << shot;
-        EXPECT_GT(colourCount(path), 4u) << shot << " looks blank";
+        EXPECT_GT(hosttest::colourCount(engine::Image::fromFile(path)), 4u)
+            << shot << " looks blank";
     }
 }
 
@@ -97,7 +85,8 @@ TEST(DesktopProgram, RunsInAVirtualDisplayFromLaunchToTheHomeScreen) {
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("stopped on HomeScene"), std::string::npos) << run.output;
     ASSERT_TRUE(std::filesystem::exists(shot));
-    EXPECT_GT(colourCount(shot), 4u) << "the window's screenshot looks blank";
+    EXPECT_GT(hosttest::colourCount(engine::Image::fromFile(shot)), 4u)
+        << "the window's screenshot looks blank";
 }
 
 }  // namespace
