@@ -17,7 +17,11 @@ function(makeover_test_environment var)
     set(environment
         "MAKEOVER_ASSET_ROOT=${CMAKE_BINARY_DIR}/assets"
         "MAKEOVER_WRITABLE_ROOT=${CMAKE_BINARY_DIR}/test-writable"
-        "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp"
+        # use_tls=0: this toolchain's leak checker can crash reading the thread-local blocks
+        # of libraries loaded at run time (Mesa's). Unscanned, what only thread-local storage
+        # holds looks leaked and the system libraries' share of it is suppressed in lsan.supp;
+        # the check reports more, never less.
+        "LSAN_OPTIONS=use_tls=0:suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp"
         "ASAN_OPTIONS=detect_leaks=1")
     if(MAKEOVER_SANITIZE)
         # Mesa's rasteriser and shader-cache threads come and go while LeakSanitizer's
