@@ -109,11 +109,13 @@ void ToolManager::clear(bool dropTools) {
 void ToolManager::setCallbacks(const ToolCallbacks& callbacks, const void* owner) {
     _callbacks = callbacks;
     _callbacksOwner = owner;
+    _callbacksNode = _managerNode;
 }
 
 void ToolManager::clearToolfnCall() {
     _callbacks = ToolCallbacks();
     _callbacksOwner = nullptr;
+    _callbacksNode = nullptr;
 }
 
 void ToolManager::clearToolfnCall(const void* owner) {

@@ -82,6 +82,8 @@ public:
     // forgets every tool, the active tool and the name lists.
     void clear(bool dropTools);
 
+    // The callbacks go when the runtime's node that is in place now leaves for good, or when
+    // their owner drops them.
     void setCallbacks(const ToolCallbacks& callbacks, const void* owner = nullptr);
     // Forgets the callbacks.
     void clearToolfnCall();
@@ -159,6 +161,8 @@ private:
 
     ToolCallbacks _callbacks;
     const void* _callbacksOwner = nullptr;
+    // The runtime's node when the callbacks were set: they go with that node's scene.
+    const engine::Node* _callbacksNode = nullptr;
 
     std::array<std::vector<std::string>, kToolPhaseCount> _effectNames;
     std::vector<std::string> _logicNames;

@@ -261,5 +261,6 @@ void ToolManager::onNodeGone(const engine::Node* node) {
     _managerNode = nullptr;
     _parent = nullptr;
     clear(true);
-    clearToolfnCall();
+    // Callbacks a newer scene set (its entry can come before this one's end) stay.
+    if (_callbacksNode == node) clearToolfnCall();
 }
