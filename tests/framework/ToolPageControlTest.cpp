@@ -6,6 +6,8 @@
 
 #include "ToolTableStage.h"
 #include "engine/core/Director.h"
+#include "engine/render/Image.h"
+#include "engine/render/Screenshot.h"
 
 using engine::Vec2;
 using Lines = std::vector<std::string>;
@@ -272,6 +274,25 @@ TEST_F(ToolPageControlTest, ASceneReplacedWhileAToolIsHeldOnTheBarCancelsIt) {
     wait(0.5f);
     up(onBrush);
     EXPECT_TRUE(takeJournal().empty());
+}
+
+TEST_F(ToolPageControlTest, TheShownPageDrawsItsToolsWhereTheyAreLaidOut) {
+    // Below each tool's label, where its normal picture shows its plain colour.
+    auto colourUnder = [](const engine::Image& shot, const Tool* tool) {
+        const Vec2 at = centreOf(tool) - Vec2(0, 35);
+        return shot.getPixel(static_cast<int>(at.x), shot.getHeight() - 1 - static_cast<int>(at.y));
+    };
+    auto near = [](const engine::Image::Pixel& p, int r, int g, int b) {
+        return std::abs(p.r - r) <= 3 && std::abs(p.g - g) <= 3 && std::abs(p.b - b) <= 3;
+    };
+    engine::Image shot = engine::captureScene();
+    ASSERT_FALSE(shot.isEmpty());
+    EXPECT_TRUE(near(colourUnder(shot, bar->getTool(1, 1)), 236, 64, 122)) << "the rose brush";
+    EXPECT_TRUE(near(colourUnder(shot, bar->getTool(1, 2)), 244, 143, 177)) << "the pink lipstick";
+    EXPECT_TRUE(near(colourUnder(shot, bar->getTool(1, 3)), 128, 203, 196)) << "the mint cream";
+    bar->setPage(2);
+    shot = engine::captureScene();
+    EXPECT_TRUE(near(colourUnder(shot, bar->getTool(2, 1)), 186, 104, 200)) << "the lilac shadow";
 }
 
 }  // namespace
