@@ -1,5 +1,6 @@
 #include "depends/module/Tool.h"
 
+#include "depends/module/NodeOnStage.h"
 #include "depends/module/OperateLogic.h"
 #include "engine/base/Log.h"
 
@@ -90,17 +91,11 @@ void Tool::setLogic(OperateLogic* logic) {
 }
 
 bool Tool::containsWorldPoint(const Vec2& world) const {
-    const Vec2 local = convertToNodeSpace(world);
-    const engine::Size size = getContentSize();
-    return local.x >= 0 && local.y >= 0 && local.x <= size.width && local.y <= size.height;
+    return node_on_stage::contains(this, world);
 }
 
 bool Tool::isShownOnStage() const {
-    if (!isRunning()) return false;
-    for (const Node* node = this; node; node = node->getParent()) {
-        if (!node->isVisible()) return false;
-    }
-    return true;
+    return node_on_stage::isShown(this);
 }
 
 void Tool::followTouch() {

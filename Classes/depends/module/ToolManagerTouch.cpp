@@ -95,16 +95,8 @@ void ToolManager::touchCancelled(int touchId, const Vec2& /*location*/) {
 }
 
 void ToolManager::releaseTouch(int touchId) {
-    RefPtr<Tool> tool(touchedTool(touchId));
-    if (!tool) return;
-    stopUseTimer(tool.get());
-    if (tool->_inUse) {
-        finishUse(tool.get(), true);
-        return;
-    }
-    forgetTouch(tool.get());
-    _current = nullptr;
-    executeEffect(tool.get(), ToolPhase::After, _continued);
+    // Handing the finger over ends the tool's part of it just as a cancel does.
+    touchCancelled(touchId, Vec2());
 }
 
 void ToolManager::retakeTouch(Tool* tool, int touchId, const Vec2& location) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "depends/module/NodeOnStage.h"
 #include "depends/module/ToolManager.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
@@ -210,17 +211,11 @@ void ToolPageControl::updateSelectedDot() {
 }
 
 bool ToolPageControl::containsWorldPoint(const Vec2& world) const {
-    const Vec2 local = convertToNodeSpace(world);
-    const Size size = getContentSize();
-    return local.x >= 0 && local.y >= 0 && local.x <= size.width && local.y <= size.height;
+    return node_on_stage::contains(this, world);
 }
 
 bool ToolPageControl::isShownOnStage() const {
-    if (!isRunning()) return false;
-    for (const Node* node = this; node; node = node->getParent()) {
-        if (!node->isVisible()) return false;
-    }
-    return true;
+    return node_on_stage::isShown(this);
 }
 
 void ToolPageControl::onExit() {
