@@ -20,9 +20,7 @@ protected:
     void SetUp() override {
         ToolStage::SetUp();
         if (IsSkipped()) return;
-        showStage();
-        journalCallbacks();
-        a = makeTool("A", kOnA);
+        a = showStageWithTool(kOnA);
         ASSERT_NE(a, nullptr);
         registration = takeJournal();
     }

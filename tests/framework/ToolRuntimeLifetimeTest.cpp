@@ -26,9 +26,7 @@ protected:
     void SetUp() override {
         ToolStage::SetUp();
         if (IsSkipped()) return;
-        showStage();
-        journalCallbacks();
-        a = makeTool("A", kOnA);
+        a = showStageWithTool(kOnA);
         b = makeTool("B", kOnB);
         takeJournal();
         listener = engine::Director::getInstance()->getEventDispatcher()->addCustomEventListener(

@@ -141,6 +141,12 @@ Tool* ToolStage::makeTool(const std::string& tag, const Vec2& position, engine::
     return tool;
 }
 
+Tool* ToolStage::showStageWithTool(const Vec2& position) {
+    showStage();
+    journalCallbacks();
+    return makeTool("A", position);
+}
+
 void ToolStage::journalCallbacks() {
     ToolCallbacks callbacks;
     callbacks.begin = [](Tool* tool) { note(tool, "begin"); };

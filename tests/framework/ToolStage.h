@@ -68,6 +68,8 @@ protected:
     // `parent` (the stage layer when null) at `position`, registered.
     Tool* makeTool(const std::string& tag, const engine::Vec2& position,
                    engine::Node* parent = nullptr, const ToolBean& bean = ToolBean());
+    // The stage with journalled callbacks and one tool "A" at `position`.
+    Tool* showStageWithTool(const engine::Vec2& position);
     // Callbacks that write into the journal; touchTool answers `answer` (it may change it).
     void journalCallbacks();
     bool touchToolAnswer = true;
