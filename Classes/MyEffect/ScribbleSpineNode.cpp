@@ -31,16 +31,26 @@ Cache& cache() {
 // Below this a side of the attachment counts as collapsed (a bone scaled to nothing).
 constexpr float kCollapsed = 1e-4f;
 
+struct Box {
+    float minX, minY, maxX, maxY;
+};
+
+// The box around the first `count` / 2 points of x, y pairs (count >= 2).
+Box boxOf(const std::vector<float>& pairs, size_t count) {
+    Box box{pairs[0], pairs[1], pairs[0], pairs[1]};
+    for (size_t i = 0; i + 1 < count; i += 2) {
+        box.minX = std::min(box.minX, pairs[i]);
+        box.maxX = std::max(box.maxX, pairs[i]);
+        box.minY = std::min(box.minY, pairs[i + 1]);
+        box.maxY = std::max(box.maxY, pairs[i + 1]);
+    }
+    return box;
+}
+
 }  // namespace
 
 ScribbleSpineNode* ScribbleSpineNode::create(const engine::Size& size) {
-    auto* node = new (std::nothrow) ScribbleSpineNode();
-    if (node && node->initWithSize(size)) {
-        node->autorelease();
-        return node;
-    }
-    delete node;
-    return nullptr;
+    return startCanvas(new (std::nothrow) ScribbleSpineNode(), size);
 }
 
 ScribbleSpineNode* ScribbleSpineNode::create(const engine::Size& size, const std::string& key) {
@@ -122,34 +132,21 @@ void ScribbleSpineNode::followMesh(const spine::MeshAttachment& mesh) {
     if (count < 2) return;
     _worldVertices.assign(count, 0.0f);
     mesh.computeWorldVertices(*_slot, _worldVertices.data());
-    float minX = _worldVertices[0], maxX = minX, minY = _worldVertices[1], maxY = minY;
-    for (size_t i = 0; i + 1 < count; i += 2) {
-        minX = std::min(minX, _worldVertices[i]);
-        maxX = std::max(maxX, _worldVertices[i]);
-        minY = std::min(minY, _worldVertices[i + 1]);
-        maxY = std::max(maxY, _worldVertices[i + 1]);
-    }
+    Box box = boxOf(_worldVertices, count);
     // The canvas spans the mesh's whole picture; a hull inside the picture leaves a margin,
     // which the extent of its picture coordinates (v down) tells.
-    const std::vector<float>& uvs = mesh.regionUVs;
-    if (uvs.size() >= count) {
-        float minS = uvs[0], maxS = minS, minT = uvs[1], maxT = minT;
-        for (size_t i = 0; i + 1 < count; i += 2) {
-            minS = std::min(minS, uvs[i]);
-            maxS = std::max(maxS, uvs[i]);
-            minT = std::min(minT, uvs[i + 1]);
-            maxT = std::max(maxT, uvs[i + 1]);
-        }
-        if (maxS - minS > kCollapsed && maxT - minT > kCollapsed) {
-            const float width = (maxX - minX) / (maxS - minS);
-            const float height = (maxY - minY) / (maxT - minT);
-            minX -= minS * width;
-            maxX = minX + width;
-            maxY += minT * height;
-            minY = maxY - height;
+    if (mesh.regionUVs.size() >= count) {
+        const Box picture = boxOf(mesh.regionUVs, count);
+        if (picture.maxX - picture.minX > kCollapsed && picture.maxY - picture.minY > kCollapsed) {
+            const float width = (box.maxX - box.minX) / (picture.maxX - picture.minX);
+            const float height = (box.maxY - box.minY) / (picture.maxY - picture.minY);
+            box.minX -= picture.minX * width;
+            box.maxX = box.minX + width;
+            box.maxY += picture.minY * height;
+            box.minY = box.maxY - height;
         }
     }
-    layOver({minX, minY}, {maxX, minY}, {minX, maxY});
+    layOver({box.minX, box.minY}, {box.maxX, box.minY}, {box.minX, box.maxY});
 }
 
 void ScribbleSpineNode::layOver(const engine::Vec2& bottomLeft, const engine::Vec2& bottomRight,

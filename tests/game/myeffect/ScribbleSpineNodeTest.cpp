@@ -18,6 +18,7 @@
 #include "engine/render/Screenshot.h"
 #include "engine/render/TextureCache.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "framework/TestPictures.h"
 #include "support/GLTestContext.h"
 #include "support/LogCapture.h"
 #include "support/PaintSkeleton.h"
@@ -41,15 +42,6 @@ bool isRed(const Rgba& c) {
     return c.r > 230 && c.g < 25 && c.b < 25;
 }
 
-engine::Image solidImage(int w, int h, unsigned char r, unsigned char g, unsigned char b) {
-    std::vector<unsigned char> pixels;
-    for (int i = 0; i < w * h; ++i)
-        pixels.insert(pixels.end(), {r, g, b, 255});
-    engine::Image image;
-    image.initWithRawData(pixels.data(), pixels.size(), w, h, engine::PixelFormat::RGBA8888);
-    return image;
-}
-
 class ScribbleSpineNodeTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -64,8 +56,8 @@ protected:
         skeleton = SkeletonAnimation::createWithJsonFile(files.json, files.atlas);
         ASSERT_TRUE(skeleton);
         stage->addChild(skeleton.get());
-        solidImage(40, 20, 255, 0, 0).saveToFile(folder.path() + "red.png");
-        solidImage(6, 6, 255, 255, 255).saveToFile(folder.path() + "brush.png");
+        solidPicture(40, 20, 255, 0, 0).saveToFile(folder.path() + "red.png");
+        solidPicture(6, 6, 255, 255, 255).saveToFile(folder.path() + "brush.png");
     }
     void TearDown() override {
         time.reset();
