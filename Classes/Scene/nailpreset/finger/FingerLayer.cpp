@@ -76,11 +76,14 @@ bool FingerLayer::initWithFingerType(FingerType type) {
     return true;
 }
 
-engine::Size FingerLayer::nailSize() const { return _clipingNode->getContentSize(); }
+engine::Size FingerLayer::nailSize() const {
+    return _clipingNode->getContentSize();
+}
 
 void FingerLayer::setFingerSkin(const std::string& path) {
     if (_fingerSprite) {
-        if (!_fingerSprite->setTexture(path)) engine::log("FingerLayer: finger %s kept", path.c_str());
+        if (!_fingerSprite->setTexture(path))
+            engine::log("FingerLayer: finger %s kept", path.c_str());
         return;
     }
     _fingerSprite = engine::Sprite::create(path);
@@ -132,8 +135,8 @@ void FingerLayer::initFinger() {
         engine::log("FingerLayer: no nail shadow %s", kShadow);
     }
 
-    _decorateLayer = engine::LayerColor::create(engine::Color4B(255, 0, 0, 0), nail.width,
-                                                nail.height);
+    _decorateLayer =
+        engine::LayerColor::create(engine::Color4B(255, 0, 0, 0), nail.width, nail.height);
     _decorateLayer->setPosition(0, 0);
     _clipingNode->addChild(_decorateLayer);
 
@@ -142,8 +145,7 @@ void FingerLayer::initFinger() {
     _nailContainer->addChild(_hightLight);
     setFingerHighLight(kDefaultHighlight);
 
-    _gemLayer = engine::LayerColor::create(engine::Color4B(255, 0, 0, 0), nail.width,
-                                           nail.height);
+    _gemLayer = engine::LayerColor::create(engine::Color4B(255, 0, 0, 0), nail.width, nail.height);
     _gemLayer->setPosition(0, 0);
     _nailContainer->addChild(_gemLayer);
 }
@@ -170,8 +172,8 @@ void FingerLayer::setFingerStencil(const std::string& path) {
         if (!_clipingNode->getStencil()) {
             // Nothing to keep: the whole nail area shows rather than nothing at all.
             const engine::Size nail = nailSize();
-            _clipingNode->setStencil(engine::LayerColor::create(engine::Color4B::WHITE,
-                                                                nail.width, nail.height));
+            _clipingNode->setStencil(
+                engine::LayerColor::create(engine::Color4B::WHITE, nail.width, nail.height));
         }
         return;
     }
@@ -226,7 +228,6 @@ void FingerLayer::initRemover() {
     _cottonPad->setPosition(_remover->getContentSize().width * 0.5f, 0);
     _remover->addChild(_cottonPad);
     NodeHelper::getInstance()->addNodeMoveEvent(
-        _cottonPad, [this](NodeHelper::_EventParams params) {
-            onCottonPadTouch(params.phase, params.touch);
-        });
+        _cottonPad,
+        [this](NodeHelper::_EventParams params) { onCottonPadTouch(params.phase, params.touch); });
 }

@@ -47,7 +47,9 @@ void FingerLayer::setStickerSkin(const std::string& path) {
     _sticker->setName(path);
 }
 
-void FingerLayer::changeStickerSkin(engine::Sprite* source) { showPicture(_sticker, source); }
+void FingerLayer::changeStickerSkin(engine::Sprite* source) {
+    showPicture(_sticker, source);
+}
 
 void FingerLayer::showScribbleTips() {
     if (_fingerSprite->getChildByTag(kHandTipsTag)) return;

@@ -113,11 +113,13 @@ void NailController::setPaintEnable(const FingerType& type, bool enable) {
 }
 
 void NailController::setFingersStencil(const std::string& path) {
-    for (FingerLayer* layer : _fingerLayers) layer->setFingerStencil(path);
+    for (FingerLayer* layer : _fingerLayers)
+        layer->setFingerStencil(path);
 }
 
 void NailController::setFingerHighLight(const std::string& path) {
-    for (FingerLayer* layer : _fingerLayers) layer->setFingerHighLight(path);
+    for (FingerLayer* layer : _fingerLayers)
+        layer->setFingerHighLight(path);
 }
 
 FingerLayer* NailController::showFingerLayer(const FingerType& type, engine::Node* host, int z) {
