@@ -108,9 +108,11 @@ void addFingersAndNail(AssetSink& out) {
     out.pack.writePicture(folder + "scrrible_rect.png",
                           Canvas(kNailWidth, kNailHeight, {255, 255, 255, 255}));
     out.pack.writePicture(folder + "stencil.png", stencilPicture(1, 1));
-    // A faint shade across the nail, drawn over the paint.
+    // A soft shade across the nail where it curves, drawn over the paint.
     Canvas shadow(kNailWidth, 40);
-    shadow.fillEllipse(kNailWidth / 2.0f, 20, 86, 12, withAlpha(kInk, 28));
+    const float across = float(kNailWidth - 20);
+    shadow.fillVerticalGradient({10, 0, across, 20}, withAlpha(kInk, 0), withAlpha(kInk, 14));
+    shadow.fillVerticalGradient({10, 20, across, 20}, withAlpha(kInk, 14), withAlpha(kInk, 0));
     out.pack.writePicture(folder + "nail_shadow.png", shadow);
     out.pack.writePicture(folder + "sticker_alpha.png", Canvas(kNailWidth, kNailHeight));
 
