@@ -313,23 +313,41 @@ TEST_F(FingerLayerTest, GemsAndDecorationsRiseToTheNailWithASparkle) {
     EXPECT_EQ(finger->getChildByName("zoom_hint"), nullptr);
 }
 
-TEST_F(FingerLayerTest, OnlyTheFirstGemOfTheProcessBringsTheZoomHint) {
+TEST_F(FingerLayerTest, TheFirstGemOrDecorationBringsTheZoomHintMirroredAfterAGem) {
+    for (bool gemFirst : {true, false}) {
+        SCOPED_TRACE(gemFirst ? "gem" : "decoration");
+        FingerLayer::_bFirstTips = true;
+        FingerLayer* finger = openFinger();
+        ASSERT_NE(finger, nullptr);
+        if (gemFirst) {
+            finger->addGem(kGemPicture);
+        } else {
+            finger->addDecorate(kDecorationPicture);
+        }
+        wait(0.25f);
+        engine::Node* hint = finger->getChildByName("zoom_hint");
+        ASSERT_NE(hint, nullptr);
+        EXPECT_EQ(hint->getLocalZOrder(), FingerLayer::kTopZOrder);
+        auto* armature = dynamic_cast<engine::Armature*>(hint->getChildren().front());
+        ASSERT_NE(armature, nullptr);
+        EXPECT_FLOAT_EQ(armature->getScaleX(), gemFirst ? -1 : 1);
+        // Over the middle of what was added.
+        engine::Node* layer = gemFirst ? finger->getGemLayer() : finger->getDecorateLayer();
+        engine::Node* added = layer->getChildren().front();
+        const engine::Size size = added->getContentSize();
+        EXPECT_EQ(hint->getPosition(), finger->convertToNodeSpace(added->convertToWorldSpace(
+                                           Vec2(size.width / 2, size.height / 2))));
+        NailController::getInstance()->clearData();
+    }
+}
+
+TEST_F(FingerLayerTest, OnlyOneZoomHintShowsInTheProcessAndATouchTakesItAway) {
     FingerLayer* finger = openFinger();
     ASSERT_NE(finger, nullptr);
     finger->addGem(kGemPicture);
     wait(0.25f);
     engine::Node* hint = finger->getChildByName("zoom_hint");
     ASSERT_NE(hint, nullptr);
-    EXPECT_EQ(hint->getLocalZOrder(), FingerLayer::kTopZOrder);
-    auto* armature = dynamic_cast<engine::Armature*>(hint->getChildren().front());
-    ASSERT_NE(armature, nullptr);
-    EXPECT_FLOAT_EQ(armature->getScaleX(), -1) << "mirrored after a gem";
-    auto* gem = dynamic_cast<NailDecoSprite*>(finger->getGemLayer()->getChildren().front());
-    ASSERT_NE(gem, nullptr);
-    const engine::Size size = gem->getContentSize();
-    EXPECT_EQ(hint->getPosition(), finger->convertToNodeSpace(gem->convertToWorldSpace(
-                                       Vec2(size.width / 2, size.height / 2))));
-
     finger->addDecorate(kDecorationPicture);
     wait(0.25f);
     int hints = 0;
@@ -342,16 +360,6 @@ TEST_F(FingerLayerTest, OnlyTheFirstGemOfTheProcessBringsTheZoomHint) {
     EXPECT_EQ(finger->getChildByName("zoom_hint"), nullptr);
     EXPECT_FALSE(NailDecoSprite::isHasDecoSelect);
     touchUp(hint->getPosition());
-}
-
-TEST_F(FingerLayerTest, TheZoomHintAfterADecorationIsNotMirrored) {
-    FingerLayer* finger = openFinger();
-    ASSERT_NE(finger, nullptr);
-    finger->addDecorate(kDecorationPicture);
-    wait(0.25f);
-    engine::Node* hint = finger->getChildByName("zoom_hint");
-    ASSERT_NE(hint, nullptr);
-    EXPECT_FLOAT_EQ(hint->getChildren().front()->getScaleX(), 1);
 }
 
 TEST_F(FingerLayerTest, ADecorationDroppedOffTheNailFadesAwayUntouchable) {

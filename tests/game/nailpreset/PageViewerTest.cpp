@@ -69,6 +69,14 @@ protected:
         return item->convertToWorldSpace(Vec2(size.width / 2, size.height / 2));
     }
 
+    // Exactly one click, of that item at that page and position.
+    void expectOneClick(engine::Node* item, int page, int index) const {
+        ASSERT_EQ(clicks.size(), 1u);
+        EXPECT_EQ(clicks[0].item, item);
+        EXPECT_EQ(clicks[0].page, page);
+        EXPECT_EQ(clicks[0].index, index);
+    }
+
     std::vector<engine::Node*> items;
     std::vector<Click> clicks;
 };
@@ -178,11 +186,7 @@ TEST_F(PageViewerTest, APressedItemKeepsItsPressThroughSmallMovesAndClicks) {
     EXPECT_EQ(third->getOpacity(), PageViewer::kPressedOpacity);
     EXPECT_FLOAT_EQ(pageX(viewer, 0), 0) << "pages do not move while an item is pressed";
     touchUp(at);
-
-    ASSERT_EQ(clicks.size(), 1u);
-    EXPECT_EQ(clicks[0].item, third);
-    EXPECT_EQ(clicks[0].page, 0);
-    EXPECT_EQ(clicks[0].index, 2);
+    expectOneClick(third, 0, 2);
     EXPECT_EQ(third->getOpacity(), 255);
 }
 
@@ -192,10 +196,7 @@ TEST_F(PageViewerTest, AClickOnALaterPageReportsThatPageAndPosition) {
     viewer->setPage(3);
     step();
     tap(onScreen(items[5]));
-    ASSERT_EQ(clicks.size(), 1u);
-    EXPECT_EQ(clicks[0].item, items[5]);
-    EXPECT_EQ(clicks[0].page, 2);
-    EXPECT_EQ(clicks[0].index, 1);
+    expectOneClick(items[5], 2, 1);
 }
 
 TEST_F(PageViewerTest, AMoveOfMoreThanTenPointsEndsThePressAndDragsThePages) {
@@ -290,8 +291,7 @@ TEST_F(PageViewerTest, SetPageJumpsAndIsClampedToThePages) {
     viewer->setPage(0);
     step();
     tap(onScreen(items[0]));
-    ASSERT_EQ(clicks.size(), 1u);
-    EXPECT_EQ(clicks[0].item, items[0]);
+    expectOneClick(items[0], 0, 0);
 }
 
 TEST_F(PageViewerTest, ScrollToPageMovesAtItsOwnSpeedAndCallsBack) {

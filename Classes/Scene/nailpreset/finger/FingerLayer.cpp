@@ -3,13 +3,12 @@
 #include "Scene/nailpreset/finger/FingerLayer.h"
 
 #include "Scene/nailpreset/core/NodeHelper.h"
+#include "Scene/nailpreset/core/TouchHooks.h"
 #include "Scene/nailpreset/widget/NailDecoSprite.h"
 #include "depends/CMVisibleRect.h"
 #include "engine/armature/ArmatureDataManager.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
-#include "engine/events/EventDispatcher.h"
-#include "engine/events/EventListenerTouch.h"
 #include "engine/particles/ParticleSystemQuad.h"
 #include "engine/render/ClippingNode.h"
 #include "engine/render/Sprite.h"
@@ -58,21 +57,8 @@ bool FingerLayer::initWithFingerType(FingerType type) {
     initRemover();
     initParticle();
 
-    auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) {
-        return onTouchBegan(touch, event);
-    };
-    listener->onTouchMoved = [this](engine::Touch* touch, engine::Event* event) {
-        onTouchMoved(touch, event);
-    };
-    listener->onTouchEnded = [this](engine::Touch* touch, engine::Event* event) {
-        onTouchEnded(touch, event);
-    };
-    listener->onTouchCancelled = [this](engine::Touch* touch, engine::Event* event) {
-        onTouchCancelled(touch, event);
-    };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, _clipingNode);
+    addTouchHooks(this, _clipingNode, &FingerLayer::onTouchBegan, &FingerLayer::onTouchMoved,
+                  &FingerLayer::onTouchEnded, &FingerLayer::onTouchCancelled);
     return true;
 }
 

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "Scene/nailpreset/core/NodeHelper.h"
+#include "Scene/nailpreset/core/TouchHooks.h"
 #include "engine/events/Event.h"
 #include "engine/events/EventDispatcher.h"
-#include "engine/events/EventListenerTouch.h"
 #include "engine/events/Touch.h"
 
 bool NailDecoSprite::isHasDecoSelect = false;
@@ -78,21 +78,9 @@ void NailDecoSprite::setTouchEnable(bool enable) {
     getEventDispatcher()->removeEventListenersForTarget(this);
     _touchListener = nullptr;
     if (!enable) return;
-    _touchListener = engine::EventListenerTouchOneByOne::create();
-    _touchListener->setSwallowTouches(true);
-    _touchListener->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) {
-        return touchBegan(touch, event);
-    };
-    _touchListener->onTouchMoved = [this](engine::Touch* touch, engine::Event* event) {
-        touchMoved(touch, event);
-    };
-    _touchListener->onTouchEnded = [this](engine::Touch* touch, engine::Event* event) {
-        touchEnded(touch, event);
-    };
-    _touchListener->onTouchCancelled = [this](engine::Touch* touch, engine::Event* event) {
-        touchcancel(touch, event);
-    };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(_touchListener, this);
+    _touchListener =
+        addTouchHooks(this, this, &NailDecoSprite::touchBegan, &NailDecoSprite::touchMoved,
+                      &NailDecoSprite::touchEnded, &NailDecoSprite::touchcancel);
 }
 
 engine::Rect NailDecoSprite::hitBox() const {

@@ -1,12 +1,12 @@
 // Pages, items, dots and layout of the pager; touches and scrolling are in PageViewerScroll.cpp.
 #include "Scene/nailpreset/widget/PageViewer.h"
 
+#include "Scene/nailpreset/core/TouchHooks.h"
+
 #include <algorithm>
 
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
-#include "engine/events/EventDispatcher.h"
-#include "engine/events/EventListenerTouch.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Widget.h"
 
@@ -30,21 +30,8 @@ bool PageViewer::init(float height) {
     setIgnoreAnchorPointForPosition(false);
     setAnchorPoint(engine::Vec2(0.5f, 0.5f));
 
-    auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) {
-        return onTouchBegan(touch, event);
-    };
-    listener->onTouchMoved = [this](engine::Touch* touch, engine::Event* event) {
-        onTouchMoved(touch, event);
-    };
-    listener->onTouchEnded = [this](engine::Touch* touch, engine::Event*) {
-        onTouchEnded(touch, false);
-    };
-    listener->onTouchCancelled = [this](engine::Touch* touch, engine::Event*) {
-        onTouchEnded(touch, true);
-    };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    addTouchHooks(this, this, &PageViewer::onTouchBegan, &PageViewer::onTouchMoved,
+                  &PageViewer::onTouchEnded, &PageViewer::onTouchCancelled);
     return true;
 }
 

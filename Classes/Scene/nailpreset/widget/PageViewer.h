@@ -75,7 +75,8 @@ public:
 protected:
     bool onTouchBegan(engine::Touch* touch, engine::Event* event);
     void onTouchMoved(engine::Touch* touch, engine::Event* event);
-    void onTouchEnded(engine::Touch* touch, bool cancelled);
+    void onTouchEnded(engine::Touch* touch, engine::Event* event);
+    void onTouchCancelled(engine::Touch* touch, engine::Event* event);
 
 private:
     engine::Layer* appendPage();
@@ -87,6 +88,8 @@ private:
     void layoutIfNeeded();
     void scrollToPageIndex(int index, float seconds);
     void releasePressedItem();
+    // The end of a touch; a cancelled one never clicks.
+    void release(engine::Touch* touch, bool cancelled);
     bool hasHiddenAncestor() const;
 
     std::vector<engine::Sprite*> _dots;  // retained

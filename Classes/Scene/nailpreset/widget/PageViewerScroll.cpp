@@ -125,8 +125,16 @@ void PageViewer::onTouchMoved(engine::Touch* touch, engine::Event*) {
     if (_multiPage) handleMoveLogic(touch);
 }
 
+void PageViewer::onTouchEnded(engine::Touch* touch, engine::Event*) {
+    release(touch, false);
+}
+
+void PageViewer::onTouchCancelled(engine::Touch* touch, engine::Event*) {
+    release(touch, true);
+}
+
 // A cancelled touch never clicks; either way the pressed item gets its look back.
-void PageViewer::onTouchEnded(engine::Touch* touch, bool cancelled) {
+void PageViewer::release(engine::Touch* touch, bool cancelled) {
     engine::Node* item = _pressedItem;
     releasePressedItem();
     if (item && !cancelled && _itemClickDelegate) {
