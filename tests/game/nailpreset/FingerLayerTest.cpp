@@ -356,10 +356,11 @@ TEST_F(FingerLayerTest, OnlyOneZoomHintShowsInTheProcessAndATouchTakesItAway) {
     EXPECT_EQ(hints, 1);
 
     // A touch on the hint takes it away and goes no further: the gem under it is not held.
-    touchDown(hint->convertToWorldSpace(Vec2(80, 80)));
+    const Vec2 onHint = hint->convertToWorldSpace(Vec2(80, 80));
+    touchDown(onHint);
     EXPECT_EQ(finger->getChildByName("zoom_hint"), nullptr);
     EXPECT_FALSE(NailDecoSprite::isHasDecoSelect);
-    touchUp(hint->getPosition());
+    touchUp(onHint);
 }
 
 TEST_F(FingerLayerTest, ADecorationDroppedOffTheNailFadesAwayUntouchable) {
