@@ -402,6 +402,31 @@ TEST_F(FingerLayerTest, AMissingDecorationPictureAddsNothing) {
     EXPECT_TRUE(logged("no decoration content/naildesign/gem/none.png"));
 }
 
+TEST_F(FingerLayerTest, APolishThatDoesNotLoadKeepsTheOneInUse) {
+    GL_TEST_REQUIRE();
+    FingerLayer* finger = openFinger();
+    ASSERT_NE(finger, nullptr);
+    pickPolish(finger);
+    finger->setStickerScribble("content/naildesign/bottle_1/none.png");
+    EXPECT_TRUE(logged("no polish content/naildesign/bottle_1/none.png"));
+    strokeAcross(finger, 160);
+    EXPECT_TRUE(near(renderedAt(renderOf(finger), 150, 160), kRed));
+}
+
+TEST_F(FingerLayerTest, LeavingTheSceneWhileAGemArrivesAndTheVisitEndingIsSafe) {
+    FingerLayer* finger = openFinger();
+    ASSERT_NE(finger, nullptr);
+    finger->addGem(kGemPicture);
+    finger->addDecorate(kDecorationPicture);
+    finger->setStickerScribble(kRedPolish);  // the hand hint starts too
+    step(3);
+    runWith(engine::Node::create());
+    wait(0.3f);
+    EXPECT_EQ(finger->getChildByName("zoom_hint"), nullptr) << "paused while off the stage";
+    NailController::getInstance()->clearData();
+    wait(0.3f);
+}
+
 TEST_F(FingerLayerTest, AReshapedNailGivesPlacedGemsAndDecorationsItsArea) {
     FingerLayer* finger = openFinger();
     ASSERT_NE(finger, nullptr);

@@ -313,6 +313,17 @@ TEST_F(PageViewerTest, ScrollToPageMovesAtItsOwnSpeedAndCallsBack) {
     EXPECT_EQ(reached, std::vector<int>{1});
 }
 
+TEST_F(PageViewerTest, AScrollCallbackDiesWithItsScene) {
+    PageViewer* viewer = makeViewer();
+    ASSERT_NE(viewer, nullptr);
+    bool called = false;
+    viewer->scrollToPage(3, 1.0f, [&called](int) { called = true; });
+    wait(0.5f);
+    runWith(engine::Node::create());
+    wait(1.0f);
+    EXPECT_FALSE(called);
+}
+
 TEST_F(PageViewerTest, AScrollAskedForBeforeTheFirstFrameStillRuns) {
     // As the design screen does: page 3 at once, a scroll back to page 1 before any drawing.
     PageViewer* viewer = PageViewer::create(kHeight);
