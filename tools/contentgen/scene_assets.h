@@ -38,5 +38,6 @@ void writeSound(AssetSink& out, const std::string& path, const std::vector<Note>
 void addShellAssets(AssetSink& out);
 void addToolTableTestAssets(AssetSink& out);
 void addPaintingTestAssets(AssetSink& out);
+void addNailPartsAssets(AssetSink& out);
 
 }  // namespace contentgen
