@@ -10,13 +10,17 @@ CircularAdapter* CircularAdapter::create(CircularScrollView* view) {
     auto* adapter = new (std::nothrow) CircularAdapter();
     if (!adapter) return nullptr;
     adapter->autorelease();
+    adapter->bindTo(view);
+    return adapter;
+}
+
+void CircularAdapter::bindTo(CircularScrollView* view) {
     if (!view) {
         engine::log("CircularAdapter: no view to feed");
-        return adapter;
+        return;
     }
-    adapter->_view = view;
-    view->setAdapter(adapter);
-    return adapter;
+    _view = view;
+    view->setAdapter(this);
 }
 
 CircularAdapter::~CircularAdapter() = default;

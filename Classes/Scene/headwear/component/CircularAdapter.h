@@ -53,6 +53,8 @@ public:
 
 protected:
     CircularAdapter() = default;
+    // Points at the view and registers with it (a subclass's factory calls it).
+    void bindTo(CircularScrollView* view);
 
 private:
     friend class CircularScrollView;
