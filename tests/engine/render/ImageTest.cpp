@@ -114,8 +114,8 @@ TEST(Image, UnpremultipliedDividesColourByAlpha) {
     };
     std::vector<unsigned char> bytes;
     for (const Case& c : cases)
-        bytes.insert(bytes.end(), {c.premultiplied.r, c.premultiplied.g, c.premultiplied.b,
-                                   c.premultiplied.a});
+        bytes.insert(bytes.end(),
+                     {c.premultiplied.r, c.premultiplied.g, c.premultiplied.b, c.premultiplied.a});
     Image image;
     ASSERT_TRUE(image.initWithRawData(bytes.data(), bytes.size(), int(std::size(cases)), 1,
                                       PixelFormat::RGBA8888));

@@ -190,7 +190,8 @@ TEST_F(CircularScrollViewTest, WrappingLeavesNoGapAndNoOverlap) {
         EXPECT_FLOAT_EQ(x(c.wrapped), c.landedAt);
         const std::vector<float> xs = sortedXs();
         for (size_t i = 1; i < xs.size(); ++i)
-            EXPECT_FLOAT_EQ(xs[i] - xs[i - 1], kCell) << "between " << xs[i - 1] << " and " << xs[i];
+            EXPECT_FLOAT_EQ(xs[i] - xs[i - 1], kCell)
+                << "between " << xs[i - 1] << " and " << xs[i];
         EXPECT_GE(xs.front(), view->getLeftBound());
         EXPECT_LE(xs.back(), view->getRightBound());
     }
@@ -203,10 +204,8 @@ TEST_F(CircularScrollViewTest, ScrollingToAnItemStopsThereAndReportsEachStep) {
         int frames;  // until it stands at the adjust x (one more may be needed for rounding)
     };
     const Case cases[] = {
-        {"over half a second", 4, 0.5f, 30},
-        {"at once", 4, 0, 1},
-        {"already there", 3, 1, 1},
-        {"already there, at once", 3, 0, 1},
+        {"over half a second", 4, 0.5f, 30}, {"at once", 4, 0, 1},
+        {"already there", 3, 1, 1},          {"already there, at once", 3, 0, 1},
         {"from the far side", 5, 0.25f, 15},
     };
     for (const Case& c : cases) {
@@ -312,7 +311,10 @@ TEST_F(CircularScrollViewTest, TouchesCanBeTurnedOff) {
     press(onScreen(2));
     release();
     EXPECT_EQ(clicks, std::vector<long>{2});
-    EXPECT_EQ(engine::Director::getInstance()->getEventDispatcher()->getEventListenersForTarget(view).size(),
+    EXPECT_EQ(engine::Director::getInstance()
+                  ->getEventDispatcher()
+                  ->getEventListenersForTarget(view)
+                  .size(),
               1u);
 }
 

@@ -22,8 +22,12 @@ protected:
     void SetUp() override {
         CarouselStage::SetUp();
         if (IsSkipped()) return;
-        view->setItemMoveCallback([this](long index, const Vec2& at) { moves.push_back({index, at}); });
-        view->setItemEndCallback([this](long index, const Vec2& at) { drops.push_back({index, at}); });
+        view->setItemMoveCallback([this](long index, const Vec2& at) {
+            moves.push_back({index, at});
+        });
+        view->setItemEndCallback([this](long index, const Vec2& at) {
+            drops.push_back({index, at});
+        });
         holderChildren = holder->getChildrenCount();
     }
 
@@ -45,8 +49,8 @@ TEST_F(DecorationListViewTest, OnlyAFirstMoveWithinThirtyDegreesOfUpDrags) {
         float degrees;
         bool drags;
     };
-    const Case cases[] = {{59, false}, {61, true}, {90, true}, {119, true}, {121, false},
-                          {-90, false}, {0, false}};
+    const Case cases[] = {{59, false},  {61, true},   {90, true}, {119, true},
+                          {121, false}, {-90, false}, {0, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.degrees);
         adapter->setDatas(makeItems(kItems));

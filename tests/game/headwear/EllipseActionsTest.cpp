@@ -41,7 +41,8 @@ TEST_F(EllipseActionsTest, ABeadSlidesFromTheLeftEndDownToItsSlot) {
     time.step();  // the first step applies the start
     expectAt(bead, Vec2(105, 860), 270);
     time.step(15);  // half way: -140 degrees
-    expectAt(bead, Vec2(320 + 215 * std::cos(-140 * M_PI / 180), 860 + 230 * std::sin(-140 * M_PI / 180)),
+    expectAt(bead,
+             Vec2(320 + 215 * std::cos(-140 * M_PI / 180), 860 + 230 * std::sin(-140 * M_PI / 180)),
              230);
     time.step(15);
     expectAt(bead, Vec2(282.67f, 633.49f), 190);
@@ -89,7 +90,8 @@ TEST_F(EllipseActionsTest, WithEqualHalfAxesThePathIsACircle) {
         const Vec2 outward = bead->getPosition() - circle.centre;
         EXPECT_NEAR(std::cos(angle * M_PI / 180) * 100, outward.x, 0.05f) << "frame " << frame;
     }
-    expectAt(bead, Vec2(300 + 100 * std::cos(330 * M_PI / 180), 400 + 100 * std::sin(330 * M_PI / 180)),
+    expectAt(bead,
+             Vec2(300 + 100 * std::cos(330 * M_PI / 180), 400 + 100 * std::sin(330 * M_PI / 180)),
              -240);
 }
 
@@ -97,7 +99,8 @@ TEST_F(EllipseActionsTest, AZeroMovePlacesTheNodeAtOnceAndKeepsItThere) {
     // A dropped bead put into the third left slot.
     bead->runAction(EllipseMoveBy::create(0, kNecklace, -124, 0));
     time.step();
-    const Vec2 slot(320 + 215 * std::cos(-124 * M_PI / 180), 860 + 230 * std::sin(-124 * M_PI / 180));
+    const Vec2 slot(320 + 215 * std::cos(-124 * M_PI / 180),
+                    860 + 230 * std::sin(-124 * M_PI / 180));
     expectAt(bead, slot, 214);
     time.step();
     expectAt(bead, slot, 214);

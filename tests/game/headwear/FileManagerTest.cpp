@@ -43,7 +43,8 @@ protected:
 
     // Which design a slot holds, by its colour; 0 when it is empty or unknown.
     static int designIn(int slot) {
-        const engine::Image picture = engine::Image::fromFile(FileManager::designPath(kFolder, slot));
+        const engine::Image picture =
+            engine::Image::fromFile(FileManager::designPath(kFolder, slot));
         if (picture.isEmpty()) return 0;
         for (int k = 1; k <= 6; ++k) {
             if (picture.getPixel(20, 25) == colourOf(k)) return k;
@@ -248,7 +249,8 @@ TEST_F(FileManagerTest, AStoragePathWithOrWithoutATrailingSlashIsTheSameStore) {
         EXPECT_EQ(FileManager::folderPath(kFolder), _writable.path() + kFolder);
     }
     save(1);
-    engine::FileUtils::getInstance().setWritablePath(_writable.path().substr(0, _writable.path().size() - 1));
+    engine::FileUtils::getInstance().setWritablePath(
+        _writable.path().substr(0, _writable.path().size() - 1));
     std::vector<std::string> designs, icons;
     load(designs, icons);
     EXPECT_EQ(designs, (std::vector<std::string>{_writable.path() + kFolder + "/1.png"}));

@@ -35,8 +35,8 @@ protected:
 
     // A wheel of `count` icons (0..count-1) at the centre of the screen, its selections noted.
     UIRotateScrollPan* makeWheel(int count, float scaleX = 1) {
-        UIRotateScrollPan* made = UIRotateScrollPan::create(writeIcons(0, count - 1), kRadius, kStep,
-                                                            0, count - 1);
+        UIRotateScrollPan* made =
+            UIRotateScrollPan::create(writeIcons(0, count - 1), kRadius, kStep, 0, count - 1);
         made->setPosition(kCentre);
         made->setScaleX(scaleX);
         made->setRotateEventCallBack([this, made](UIRotateScrollPan* sender, int index) {
@@ -78,8 +78,8 @@ TEST_F(UIRotateScrollPanTest, IconsGoRoundTheCircleAStepApartAndMissingOnesAreLe
     const struct {
         int tag, angle;
         bool shown;
-    } expected[] = {{0, 0, true},   {1, 60, true},   {2, 120, true},
-                    {3, 180, true}, {4, 240, true},  {5, 300, true}};
+    } expected[] = {{0, 0, true},   {1, 60, true},  {2, 120, true},
+                    {3, 180, true}, {4, 240, true}, {5, 300, true}};
     for (const auto& e : expected) {
         engine::Node* icon = wheel->getIcon(e.tag);
         ASSERT_NE(icon, nullptr) << e.tag;
@@ -104,12 +104,9 @@ TEST_F(UIRotateScrollPanTest, OnlyPatternsWithOneNumberAreFilledIn) {
         int icons;
     };
     const Case cases[] = {
-        {folder + "icon_%d.png", 3},
-        {folder + "icon_%ld.png", 3},
-        {folder + "icon_%1d.png", 3},
-        {folder + "icon_%s.png", 0},
-        {folder + "icon_%d_%d.png", 0},
-        {folder + "icon.png", 0},
+        {folder + "icon_%d.png", 3},       {folder + "icon_%ld.png", 3},
+        {folder + "icon_%1d.png", 3},      {folder + "icon_%s.png", 0},
+        {folder + "icon_%d_%d.png", 0},    {folder + "icon.png", 0},
         {folder + "100%%_icon_%d.png", 0},  // a percent sign that is text: nothing by that name
     };
     for (const Case& c : cases) {
@@ -141,8 +138,8 @@ TEST_F(UIRotateScrollPanTest, TouchesWithinATwelfthMoreThanTheRadiusAreClaimed) 
     int below = 0;
     auto* listener = engine::EventListenerTouchOneByOne::create();
     listener->onTouchBegan = [&below](engine::Touch*, engine::Event*) { return ++below > 0; };
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(listener,
-                                                                                             10);
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(
+        listener, 10);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         below = 0;

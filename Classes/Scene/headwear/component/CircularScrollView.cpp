@@ -194,8 +194,7 @@ engine::Rect CircularScrollView::getViewRect() const {
 }
 
 void CircularScrollView::visit(engine::Renderer& renderer,
-                               const engine::AffineTransform& parentToWorld,
-                               uint32_t parentFlags) {
+                               const engine::AffineTransform& parentToWorld, uint32_t parentFlags) {
     layoutIfNeeded();
     if (!isVisible()) return;
     const engine::AffineTransform toWorld =

@@ -22,14 +22,14 @@ Action* makeAutoreleased(Action* action, Args... args) {
 
 }  // namespace
 
-EllipseMoveBy* EllipseMoveBy::create(float duration, const EllipseConfig& config,
-                                     float startAngle, float deltaAngle) {
+EllipseMoveBy* EllipseMoveBy::create(float duration, const EllipseConfig& config, float startAngle,
+                                     float deltaAngle) {
     return makeAutoreleased(new (std::nothrow) EllipseMoveBy(), duration, config, startAngle,
                             deltaAngle);
 }
 
-bool EllipseMoveBy::initWithDuration(float duration, const EllipseConfig& config,
-                                     float startAngle, float deltaAngle) {
+bool EllipseMoveBy::initWithDuration(float duration, const EllipseConfig& config, float startAngle,
+                                     float deltaAngle) {
     if (!ActionInterval::initWithDuration(duration)) return false;
     _config = config;
     _startAngle = startAngle;
@@ -58,14 +58,14 @@ EllipseMoveBy* EllipseMoveBy::reverse() const {
     return create(_duration, _config, _startAngle + _deltaAngle, -_deltaAngle);
 }
 
-EllipseMoveTo* EllipseMoveTo::create(float duration, const EllipseConfig& config,
-                                     float fromAngle, float toAngle) {
+EllipseMoveTo* EllipseMoveTo::create(float duration, const EllipseConfig& config, float fromAngle,
+                                     float toAngle) {
     return makeAutoreleased(new (std::nothrow) EllipseMoveTo(), duration, config, fromAngle,
                             toAngle);
 }
 
-bool EllipseMoveTo::initWithDuration(float duration, const EllipseConfig& config,
-                                     float fromAngle, float toAngle) {
+bool EllipseMoveTo::initWithDuration(float duration, const EllipseConfig& config, float fromAngle,
+                                     float toAngle) {
     if (!EllipseMoveBy::initWithDuration(duration, config, fromAngle, toAngle - fromAngle)) {
         return false;
     }

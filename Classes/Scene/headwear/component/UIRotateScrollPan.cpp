@@ -33,8 +33,8 @@ std::string formatNumbered(const std::string& format, int number) {
         }
         size_t end = i + 1;
         std::string spec = "%";
-        while (end < format.size() && std::string("-+ #0123456789").find(format[end]) !=
-                                          std::string::npos) {
+        while (end < format.size() &&
+               std::string("-+ #0123456789").find(format[end]) != std::string::npos) {
             spec += format[end++];
         }
         while (end < format.size() && (format[end] == 'l' || format[end] == 'h'))
@@ -235,10 +235,9 @@ void UIRotateScrollPan::updateWindow() {
         if (!icon) continue;
         icon->setVisible(true);
         if (index == centre) continue;
-        const int angle =
-            static_cast<int>(static_cast<float>(centreAngle) +
-                             static_cast<float>(first + k - centre) * _step) %
-            360;
+        const int angle = static_cast<int>(static_cast<float>(centreAngle) +
+                                           static_cast<float>(first + k - centre) * _step) %
+                          360;
         placeIcon(icon, angle);
     }
 }

@@ -27,8 +27,8 @@ public:
     // The pictures `format` names with first..last (a printf pattern with one integer);
     // pictures that do not load are left out. Returns the wheel whatever its initialiser
     // gives; null only when memory runs out.
-    static UIRotateScrollPan* create(const std::string& format, float radius, float step,
-                                     int first, int last);
+    static UIRotateScrollPan* create(const std::string& format, float radius, float step, int first,
+                                     int last);
     // False (logged, no icons) for a radius or step that is not positive.
     bool initWithItems(const std::vector<engine::Sprite*>& icons, float radius, float step);
 
