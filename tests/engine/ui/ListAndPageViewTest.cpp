@@ -109,11 +109,11 @@ TEST_F(ListViewTest, LayoutWaitsForTheNextDrawingUnlessForced) {
 
 TEST_F(ListViewTest, APendingLayoutRunsWhenAskedForWithoutDrawing) {
     Widget* a = makeItem(10, 10);
-    Widget* b = makeItem(10, 20);
     list->pushBackCustomItem(a);
     // Nested in a plain node, as a layout file holds it: the tree walk finds it.
     engine::Node* holder = engine::Node::create();
     scene()->addChild(holder);
+    const engine::RefPtr<ListView> keep(list);
     list->removeFromParentAndCleanup(false);
     holder->addChild(list);
     frames(1);  // no renderer: frames do not draw, so nothing is laid out
@@ -124,6 +124,7 @@ TEST_F(ListViewTest, APendingLayoutRunsWhenAskedForWithoutDrawing) {
     EXPECT_FALSE(list->isLayoutDirty());
     EXPECT_EQ(a->getPosition(), Vec2(100, 295));
 
+    Widget* b = makeItem(10, 20);
     list->pushBackCustomItem(b);
     list->layoutIfNeeded();
     EXPECT_EQ(b->getPosition(), Vec2(100, 280));
