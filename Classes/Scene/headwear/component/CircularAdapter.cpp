@@ -75,9 +75,5 @@ void CircularAdapter::itemView(engine::Node* item, int) {
 }
 
 std::vector<engine::Node*> CircularAdapter::getItems() const {
-    std::vector<engine::Node*> items;
-    items.reserve(_items.size());
-    for (const auto& item : _items)
-        items.push_back(item.get());
-    return items;
+    return engine::rawPointers(_items);
 }

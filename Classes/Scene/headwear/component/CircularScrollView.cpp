@@ -88,11 +88,7 @@ void CircularScrollView::removeItem(engine::Node* item) {
 }
 
 std::vector<engine::Node*> CircularScrollView::getAllItems() const {
-    std::vector<engine::Node*> items;
-    items.reserve(_items.size());
-    for (const auto& item : _items)
-        items.push_back(item.get());
-    return items;
+    return engine::rawPointers(_items);
 }
 
 void CircularScrollView::layoutIfNeeded() {
