@@ -49,6 +49,11 @@ TEST_F(CircularScrollViewTest, ReloadingKeepsTheCellAtTheWidestItemPlusTheSpace)
         EXPECT_EQ(view->getAllItems().size(), 4u);
         EXPECT_EQ(item(1)->getChildrenCount(), 1u) << "one frame, however often it is fed";
     }
+    // The same items handed in again (the adapter and the view were all that held them).
+    adapter->setDatas(adapter->getItems());
+    step();
+    EXPECT_EQ(view->getAllItems().size(), 4u);
+    EXPECT_EQ(view->getCellSize(), Size(110, 60));
     // A view narrower than a cell grows to it.
     view->setViewSize(Size(50, 20));
     view->layoutIfNeeded();

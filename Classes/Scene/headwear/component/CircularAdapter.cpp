@@ -26,6 +26,8 @@ void CircularAdapter::bindTo(CircularScrollView* view) {
 CircularAdapter::~CircularAdapter() = default;
 
 void CircularAdapter::setDatas(const std::vector<engine::Node*>& items) {
+    // The new list may hold items of the old one that only this adapter and the view keep.
+    const std::vector<engine::RefPtr<engine::Node>> incoming(items.begin(), items.end());
     if (_view) {
         for (const auto& item : _items)
             _view->removeItem(item.get());
