@@ -28,6 +28,7 @@ int main(int argc, char** argv) {
     contentgen::addToolTableTestAssets(sink);
     contentgen::addPaintingTestAssets(sink);
     contentgen::addNailPartsAssets(sink);
+    contentgen::addHeadpieceWidgetAssets(sink);
     sounds.encodeInto(pack);
 
     pack.removeStaleFiles();

@@ -39,5 +39,6 @@ void addShellAssets(AssetSink& out);
 void addToolTableTestAssets(AssetSink& out);
 void addPaintingTestAssets(AssetSink& out);
 void addNailPartsAssets(AssetSink& out);
+void addHeadpieceWidgetAssets(AssetSink& out);
 
 }  // namespace contentgen
