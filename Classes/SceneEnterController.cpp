@@ -5,6 +5,7 @@
 #include "PlaceStandInScene.h"
 #include "Scene/HomeScene.h"
 #include "Scene/map/MapScene.h"
+#include "Scene/nailpreset/NailPresetScene.h"
 #include "base/GameData.h"
 #include "depends/PopDialog.h"
 #include "engine/base/Log.h"
@@ -38,7 +39,7 @@ engine::Scene* buildPhotoScene() {
     return standInScene("PhotoScene");
 }
 engine::Scene* buildNailPresetScene() {
-    return standInScene("NailPresetScene");
+    return NailPresetScene::scene();
 }
 engine::Scene* buildNecklaceScene() {
     return standInScene("NecklaceScene");

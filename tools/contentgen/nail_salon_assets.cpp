@@ -188,7 +188,7 @@ void addSalonPictures(AssetSink& out) {
     out.pack.writePicture("content/nailpreset/bg.jpg", bg);
 
     out.pack.writePicture("content/nailpreset/table_popup.png",
-                          panelPicture(620, 180, {255, 248, 250, 255}, ""));
+                          panelPicture(620, 230, {255, 248, 250, 255}, ""));
     Canvas guide(80, 80);
     guide.strokeEllipse(40, 40, 36, 36, 5, withAlpha(kWhite, 230));
     guide.strokeEllipse(40, 40, 30, 30, 3, withAlpha(kRose, 200));

@@ -23,22 +23,27 @@ namespace {
 
 struct Category {
     const char* name;
-    const char* iconPrefix;
+    const char* face;  // the button's normal and pressed background
+    const char* mark;  // laid over the face while the button is selected
     int page;
     const char* brush;  // "" for the categories that do not paint
 };
 
 const Category kCategories[] = {
-    {"bottle_1", "nail_polish_1_", 1, "content/brush_solid/solid_brush_48.png"},
-    {"bottle_2", "nail_polish_2_", 1, "content/brush_solid/solid_brush_20.png"},
-    {"bottle_3", "nail_polish_3_", 1, "content/brush_solid/solid_brush_48.png"},
-    {"sticker", "fingernail_", 2, ""},
-    {"gem", "diamond_", 3, ""},
-    {"decorate", "bowknot_", 3, ""},
+    {"bottle_1", "content/naildesign/ui/nail_polish_1_s.png",
+     "content/naildesign/ui/nail_polish_1_d.png", 1, "content/brush_solid/solid_brush_48.png"},
+    {"bottle_2", "content/naildesign/ui/nail_polish_2_s.png",
+     "content/naildesign/ui/nail_polish_2_d.png", 1, "content/brush_solid/solid_brush_20.png"},
+    {"bottle_3", "content/naildesign/ui/nail_polish_3_s.png",
+     "content/naildesign/ui/nail_polish_3_d.png", 1, "content/brush_solid/solid_brush_48.png"},
+    {"sticker", "content/naildesign/ui/fingernail_s.png", "content/naildesign/ui/fingernail_d.png",
+     2, ""},
+    {"gem", "content/naildesign/ui/diamond_s.png", "content/naildesign/ui/diamond_d.png", 3, ""},
+    {"decorate", "content/naildesign/ui/bowknot_s.png", "content/naildesign/ui/bowknot_d.png", 3,
+     ""},
 };
 
-constexpr const char* kButtonFolder = "content/naildesign/ui/";
-constexpr const char* kIconFolder = "content/naildesign/%s/icon";
+constexpr const char* kIcons = "content/naildesign/%s/icon/%d.png";
 constexpr const char* kItemPicture = "content/naildesign/%s/%ld.png";
 constexpr const char* kThickBrush = "content/brush_solid/solid_brush_48.png";
 constexpr const char* kDot = "content/point_1.png";
@@ -96,7 +101,7 @@ bool NailDesignLayer::initWithFingerType(FingerLayer::FingerType finger) {
     addFinishButtons();
 
     NailItemStrip::Style style;
-    style.iconFolderPattern = kIconFolder;
+    style.iconPattern = kIcons;
     style.logCacheHits = true;
     style.jumpingIcons = 6;
     style.restAfterJump = 0.2f;
@@ -111,10 +116,8 @@ bool NailDesignLayer::initWithFingerType(FingerLayer::FingerType finger) {
 void NailDesignLayer::addCategoryBar() {
     _pageViewer = PageViewer::create(kBarHeight);
     for (const Category& category : kCategories) {
-        const std::string face = std::string(kButtonFolder) + category.iconPrefix + "s.png";
-        const std::string mark = std::string(kButtonFolder) + category.iconPrefix + "d.png";
         engine::ui::CheckBox* box = engine::ui::CheckBox::create();
-        box->loadTextures(face, face, mark, "", "");
+        box->loadTextures(category.face, category.face, category.mark, "", "");
         box->setName(category.name);
         _categoryBoxes.push_back(box);
         if (_pageViewer) _pageViewer->addItem(box, category.page);

@@ -30,7 +30,7 @@
 
 namespace {
 
-constexpr const char* kIconFolder = "content/nailpreset/%s/icon";
+constexpr const char* kIcons = "content/nailpreset/%s/icon/%d.png";
 constexpr const char* kRootPath = "content/nailpreset";
 constexpr const char* kHandPicture = "content/nailpreset/hands/hand_%d.png";
 constexpr const char* kNailShape = "content/nailpreset/form&length/%d_%d.png";
@@ -94,7 +94,7 @@ bool NailPresetScene::init() {
     initPanels();
 
     NailItemStrip::Style style;
-    style.iconFolderPattern = kIconFolder;
+    style.iconPattern = kIcons;
     _strip.build(this, style, [this](GridView* grid, long number) { itemClick(grid, number); });
 
     initArmature();

@@ -1,6 +1,7 @@
 #include "Scene/nailpreset/strip/NailItemStrip.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "Scene/map/MapPaths.h"
 #include "depends/CFLayer.h"
@@ -77,11 +78,12 @@ void NailItemStrip::prepareItemData(const std::string& category) {
     if (cached != _iconCache.end()) {
         if (_style.logCacheHits) engine::log("%s", kCacheHitMessage);
     } else {
-        const std::string folder = fillPathPattern(_style.iconFolderPattern.c_str(), category);
+        const std::string pattern = fillPathPattern(_style.iconPattern.c_str(), category);
         GridCells icons;
-        const int count = FileUtility::getImgFileCount(folder);
+        const int count = FileUtility::getImgFileCount(pattern.substr(0, pattern.rfind('/')));
         for (int number = 1; number <= count; ++number) {
-            const std::string path = folder + "/" + std::to_string(number) + ".png";
+            char path[256];
+            std::snprintf(path, sizeof path, pattern.c_str(), number);
             if (!FileUtility::isFileExist(path)) continue;
             if (engine::Sprite* icon = engine::Sprite::create(path))
                 icons.push_back({icon, number});

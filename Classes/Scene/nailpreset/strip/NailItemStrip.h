@@ -23,7 +23,8 @@ class NailItemStrip {
 public:
     // What differs between the two screens.
     struct Style {
-        std::string iconFolderPattern;  // "%s" is the category
+        // An icon's path: "%s" the category, "%d" its number; the folder holds them all.
+        std::string iconPattern;
         bool logCacheHits = false;
         // How many of the last icons jump when a category is first shown (0: all of them),
         // and the pause each takes after its jump before the row scrolls back.
