@@ -34,12 +34,14 @@ protected:
     }
     void TearDown() override {
         salon = nullptr;
+        // A save a test left unanswered is answered while there is still a frame to carry the
+        // answer, so the process-wide busy flag is free for the next test.
+        while (internalLib && internalLib->answerNextSave(false)) {
+        }
+        step();
         FingerStage::TearDown();
         RuntimePermissionManager::getInstance()->setBackend(nullptr);
         RuntimePermissionManager::getInstance()->setPermissionResultCallback(nullptr);
-        // An answer a test left unanswered must not keep the next test from saving.
-        while (internalLib && internalLib->answerNextSave(false)) {
-        }
     }
 
     // The salon built and on stage, its entry transition over; with `settle` the table has
