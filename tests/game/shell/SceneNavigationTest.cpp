@@ -180,11 +180,28 @@ INSTANTIATE_TEST_SUITE_P(
         BackKeyCase{"MakeUpScene", [] { navigation()->enterMakeupScene(); }, "MapScene"},
         BackKeyCase{"DressUpScene", [] { navigation()->enterDressScene(); }, "MapScene"},
         BackKeyCase{"PhotoScene", [] { navigation()->enterPhotoScene(); }, "MapScene"},
-        BackKeyCase{"NailPresetScene", [] { navigation()->enterMiniOne(); }, "MapScene"},
         BackKeyCase{"NecklaceScene", [] { navigation()->enterMiniTwo(); }, "MapScene"}),
     [](const ::testing::TestParamInfo<BackKeyCase>& info) {
         return std::string(info.param.place);
     });
+
+// The nail salon is built: its back key asks first, and "yes" leaves through the loading road.
+TEST_F(SceneNavigationTest, TheNailSalonLeavesForTheMapOnceItsDialogSaysYes) {
+    navigation()->enterMiniOne();
+    ASSERT_TRUE(reach("NailPresetScene"));
+    GameData::getInstance()->setEyeId(5);
+    releaseBackKey();
+    PopDialog* dialog = PopDialog::getShowingDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(SceneController::getInstance()->isChanging());
+    dialog->answerYes();
+    advance(kFrame);
+    engine::TransitionFade* fade = runningFade();
+    ASSERT_NE(fade, nullptr);
+    EXPECT_NE(dynamic_cast<LoadingScene*>(fade->getInScene()), nullptr);
+    ASSERT_TRUE(reach("MapScene"));
+    EXPECT_EQ(GameData::getInstance()->getEyeId(), 0);
+}
 
 TEST_F(SceneNavigationTest, HomeFromTheSplashRemovesAnOpenDialogFirst) {
     bool answered = false;
