@@ -24,7 +24,7 @@ constexpr int kHandHeight = 820;
 constexpr const char* kArmatureFolder = "animation/nail/nailpreset/";
 constexpr const char* kBlankNail = "nail.png";
 constexpr const char* kSalonUi = "studio/studio_ui/nailpreset/";
-constexpr float kTableHeight = 210;
+constexpr float kTableHeight = 180;
 
 // One finger of the hand, in the armature's space (origin at the hand picture's centre, y up):
 // where its nail's base sits and how much the render is scaled down on it.
@@ -212,7 +212,7 @@ void addSalonPictures(AssetSink& out) {
                               roundButtonPicture(96, b.face, b.label));
     }
     out.pack.writePicture("studio/studio_ui/public/public_table.png",
-                          panelPicture(640, 240, {255, 240, 246, 255}, ""));
+                          panelPicture(640, 200, {255, 240, 246, 255}, ""));
 }
 
 LayoutNode panelCheckBox(const std::string& name, float x) {
