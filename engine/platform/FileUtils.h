@@ -44,7 +44,9 @@ public:
     bool writeDataToFile(const std::vector<unsigned char>& data, const std::string& path) const;
 
     // The per-user folder for saved data, always ending with "/". By default
-    // $XDG_DATA_HOME/makeover/ or ~/.local/share/makeover/; created on first use. When
+    // $XDG_DATA_HOME/makeover/ or ~/.local/share/makeover/; created on first use. With neither
+    // known, a folder only this user may enter (0700) under the system's temporary folder,
+    // $TMPDIR/makeover-<uid>/ (or /tmp/...). When
     // MAKEOVER_WRITABLE_ROOT is set (test runs), a fresh folder of this process's own below
     // it, removed when the process ends.
     std::string getWritablePath() const;
