@@ -27,7 +27,6 @@ using engine::spine::SkeletonAnimation;
 
 namespace {
 
-constexpr const char* kLayout = "home.csb";
 constexpr const char* kChoiceLayout = "home_1.csb";
 constexpr const char* kBackground = "content/home/home_bg.png";
 constexpr const char* kMusic = "sound/bg/home_map_shop_photo_bg.mp3";
@@ -63,7 +62,10 @@ const char* voiceOf(int modelId) {
 
 engine::Scene* HomeScene::createScene() {
     HomeScene* home = HomeScene::create();
-    if (!home) return nullptr;
+    if (!home) {
+        engine::log("HomeScene: the home screen could not be built (%s did not load)", kLayoutFile);
+        return nullptr;
+    }
     engine::Scene* scene = engine::Scene::create();
     if (!scene) return nullptr;
     scene->setName(kSceneName);
@@ -72,7 +74,7 @@ engine::Scene* HomeScene::createScene() {
 }
 
 bool HomeScene::init() {
-    if (!StudioLayer::initWithCSBFile(kLayout)) return false;
+    if (!StudioLayer::initWithCSBFile(kLayoutFile)) return false;
     setBackground(kBackground);
     _model1 =
         addModel({"home/model1/model_1.json", "home/model1/model_1.atlas", "model1", -590, 1});

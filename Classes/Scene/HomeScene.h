@@ -41,6 +41,8 @@ public:
     static std::string privacyPolicyUrl();
 
     static constexpr const char* kSceneName = "HomeScene";
+    // The layout the screen cannot do without.
+    static constexpr const char* kLayoutFile = "home.csb";
     static constexpr const char* kPrivacyButton = "btn_Privacy";
     static constexpr const char* kPrivacyUrlKey = "PrivacyPolicyUrl";
     static constexpr const char* kDefaultPrivacyUrl = "https://www.zentor.com/privacy-policy";

@@ -14,13 +14,15 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 
 engine::Scene* MapScene::scene() {
-    engine::Scene* scene = engine::Scene::create();
-    scene->setName(kSceneName);
-    if (MapScene* map = MapScene::create()) {
-        scene->addChild(map);
-    } else {
-        engine::log("MapScene: the map could not be built");
+    MapScene* map = MapScene::create();
+    if (!map) {
+        engine::log("MapScene: the map could not be built (%s did not load)", kLayoutFile);
+        return nullptr;
     }
+    engine::Scene* scene = engine::Scene::create();
+    if (!scene) return nullptr;
+    scene->setName(kSceneName);
+    scene->addChild(map);
     return scene;
 }
 

@@ -49,7 +49,7 @@ public:
     // The strip's scroll offset, kept from one map to the next.
     static engine::Vec2 _vScrollOffset;
 
-    // A scene named "MapScene" holding a new map.
+    // A scene named "MapScene" holding a new map; null when the map cannot be built.
     static engine::Scene* scene();
     ENGINE_CREATE_FUNC(MapScene)
 
