@@ -208,7 +208,7 @@ void HomeScene::addHeartBurst() {
 void HomeScene::onModelTouch(int modelId, int phase) {
     if (phase != 2) return;
     engine::log("%s", modelId == 1 ? "model11 click" : "model222 click");
-    if (_busy) return;
+    if (isBusy()) return;
     SkeletonAnimation* model = getModel(modelId);
     if (!model) return;
     if (model->getUserObject()) {
@@ -224,6 +224,9 @@ void HomeScene::onModelTouch(int modelId, int phase) {
 }
 
 void HomeScene::chooseModel(int modelId) {
+    // The first choice wins: a second finger lifted on the other model a frame later (its touch
+    // began before the lock went up) chooses nothing.
+    _chosen = true;
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
     if (auto* dim = engine::LayerColor::create(kDimColor, visible.width, visible.height)) {
         dim->setPosition(engine::Director::getInstance()->getVisibleOrigin());
@@ -261,6 +264,8 @@ void HomeScene::clickedMoreGameButton() {
 }
 
 bool HomeScene::onBackKeyDown() {
+    // A dialog under the screen lock could not be answered: the key waits for the screen.
+    if (isBusy() || UtilSet::getInstance()->isScreenLocked()) return true;
     PopDialog::showInNode(
         this, kQuitQuestion, nullptr, [] { engine::Director::getInstance()->end(); }, nullptr);
     return true;

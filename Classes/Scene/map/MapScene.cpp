@@ -12,6 +12,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/TextureCache.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "myutils/UtilSet.h"
 
 engine::Scene* MapScene::scene() {
     MapScene* map = MapScene::create();
@@ -128,6 +129,9 @@ void MapScene::startGuidedPan() {
 }
 
 bool MapScene::onBackKeyDown() {
+    // While a place is being entered, or the guided pan holds the lock, a dialog could not be
+    // answered: the key is taken and does nothing.
+    if (_isBusy || UtilSet::getInstance()->isScreenLocked()) return true;
     PopDialog::showInNode(
         this, kHomeQuestion, this, [] { SceneEnterController::getInstance()->enterHomeScene(); },
         [] {}, "");

@@ -78,12 +78,17 @@ protected:
     }
 
     // A tap on the middle of the model's drawn figure, as a player taps her.
+    Vec2 modelPoint(int modelId) const {
+        engine::spine::SkeletonAnimation* model = home->getModel(modelId);
+        if (!model) return Vec2(-1000, -1000);
+        const engine::Rect figure = model->getSkeletonBounds();
+        return model->convertToWorldSpace(Vec2(figure.getMidX(), figure.getMidY()));
+    }
     void tapModel(int modelId) {
         engine::spine::SkeletonAnimation* model = home->getModel(modelId);
         ASSERT_NE(model, nullptr);
-        const engine::Rect figure = model->getSkeletonBounds();
-        ASSERT_GT(figure.size.width, 0);
-        const Vec2 point = model->convertToWorldSpace(Vec2(figure.getMidX(), figure.getMidY()));
+        ASSERT_GT(model->getSkeletonBounds().size.width, 0);
+        const Vec2 point = modelPoint(modelId);
         touchDown(point);
         touchUp(point);
         _framesSinceEntry += 2;
@@ -95,6 +100,12 @@ protected:
     }
     bool flagged(int modelId) const { return home->getModel(modelId)->getUserObject() != nullptr; }
 
+    int dimLayers() const {
+        int count = 0;
+        for (engine::Node* child : home->getUILayer()->getChildren())
+            count += child->getLocalZOrder() == HomeScene::kDimZOrder;
+        return count;
+    }
     engine::LayerColor* dimLayer() const {
         for (engine::Node* child : home->getUILayer()->getChildren()) {
             if (child->getLocalZOrder() == HomeScene::kDimZOrder) {
@@ -236,6 +247,45 @@ TEST_F(HomeSceneTest, AFirstTapOnEachModelFlagsBothAndChoosesNeither) {
     wait(6.0f);
     EXPECT_FALSE(sceneChangeAsked());
     EXPECT_EQ(GameData::getInstance()->getModelId(), 0);
+}
+
+TEST_F(HomeSceneTest, TwoFingersLiftedOnBothModelsChooseTheFirstOnly) {
+    ASSERT_NO_FATAL_FAILURE(enterHomeAndWaitForTaps());
+    tapModel(1);
+    tapModel(2);
+    sound->clearRequests();
+    const Vec2 first = modelPoint(1), second = modelPoint(2);
+    _view->dispatchTouches(engine::TouchPhase::BEGAN, {{1, first}});
+    _view->dispatchTouches(engine::TouchPhase::BEGAN, {{2, second}});
+    step();
+    _view->dispatchTouches(engine::TouchPhase::ENDED, {{1, first}});
+    step();
+    _view->dispatchTouches(engine::TouchPhase::ENDED, {{2, second}});
+    step();
+
+    EXPECT_EQ(dimLayers(), 1);
+    EXPECT_EQ(effectsPlayed(), std::vector<std::string>{"sound/Genie Magic.mp3"});
+    EXPECT_TRUE(home->isBusy());
+    wait(5.5f);
+    EXPECT_TRUE(sceneChangeAsked());
+    EXPECT_EQ(GameData::getInstance()->getModelId(), 1);
+}
+
+TEST_F(HomeSceneTest, TheBackKeyWaitsWhileTheScreenIsBusyOrLocked) {
+    ASSERT_NO_FATAL_FAILURE(enterHome());
+    until(1.0f);  // the entrance holds the lock
+    pressBackKey();
+    EXPECT_EQ(PopDialog::getShowingDialog(), nullptr);
+
+    until(6.1f);
+    tapModel(2);
+    tapModel(2);  // chosen: locked and busy until the map replaces the screen
+    pressBackKey();
+    EXPECT_EQ(PopDialog::getShowingDialog(), nullptr);
+    wait(5.5f);
+    EXPECT_TRUE(sceneChangeAsked());
+    EXPECT_EQ(GameData::getInstance()->getModelId(), 2);
+    EXPECT_FALSE(director()->hasEnded());
 }
 
 class HomeFigureTest : public HomeSceneTest, public ::testing::WithParamInterface<int> {};

@@ -134,6 +134,32 @@ TEST_F(MapTapTest, ASecondTapDuringTheZoomIsSwallowed) {
     EXPECT_TRUE(stepUntil([] { return runningSceneName() == "MakeUpScene"; }, 15));
 }
 
+TEST_F(MapTapTest, TwoFingersOnTwoBoothsEnterTheFirstOnly) {
+    laterVisit(Vec2(-100, 0));  // makeup at 109, dress-up at 595 on the screen
+    ASSERT_NO_FATAL_FAILURE(openMap());
+    const Vec2 makeUp = placeOnScreen(1), dressUp = placeOnScreen(2);
+    _view->dispatchTouches(engine::TouchPhase::BEGAN, {{1, makeUp}});
+    _view->dispatchTouches(engine::TouchPhase::BEGAN, {{2, dressUp}});
+    step();
+    _view->dispatchTouches(engine::TouchPhase::ENDED, {{1, makeUp}});
+    step();
+    _view->dispatchTouches(engine::TouchPhase::ENDED, {{2, dressUp}});
+    step();
+    EXPECT_EQ(timesPlayed(voiceOf(1)), 1);
+    EXPECT_EQ(timesPlayed(voiceOf(2)), 0);
+    EXPECT_TRUE(map->isBusy());
+    EXPECT_TRUE(stepUntil([] { return runningSceneName() == "MakeUpScene"; }, 15));
+}
+
+TEST_F(MapTapTest, TheBackKeyIsIgnoredOnceABoothIsTapped) {
+    laterVisit(Vec2(-100, 0));
+    ASSERT_NO_FATAL_FAILURE(openMap());
+    tap(placeOnScreen(1));
+    pressBackKey();
+    EXPECT_EQ(PopDialog::getShowingDialog(), nullptr);
+    EXPECT_TRUE(stepUntil([] { return runningSceneName() == "MakeUpScene"; }, 15));
+}
+
 TEST_F(MapTapTest, ModelClickActsOnAReleaseOnly) {
     laterVisit(Vec2());
     ASSERT_NO_FATAL_FAILURE(openMap());
