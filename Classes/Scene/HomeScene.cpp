@@ -58,6 +58,19 @@ const char* voiceOf(int modelId) {
     return modelId == 1 ? "sound/model/Home/model4.mp3" : "sound/model/Home/model1.mp3";
 }
 
+// A bubble placed near an edge is moved in just far enough to show whole (the layers of the
+// screen sit at the origin, so the node's box is in screen points).
+void keepOnScreen(engine::Node* node) {
+    const engine::Rect screen = CMVisibleRect::getVisibleRect();
+    const engine::Rect box = node->getBoundingBox();
+    float dx = 0, dy = 0;
+    if (box.getMaxX() > screen.getMaxX()) dx = screen.getMaxX() - box.getMaxX();
+    if (box.getMinX() + dx < screen.getMinX()) dx = screen.getMinX() - box.getMinX();
+    if (box.getMaxY() > screen.getMaxY()) dy = screen.getMaxY() - box.getMaxY();
+    if (box.getMinY() + dy < screen.getMinY()) dy = screen.getMinY() - box.getMinY();
+    node->setPosition(node->getPositionX() + dx, node->getPositionY() + dy);
+}
+
 }  // namespace
 
 engine::Scene* HomeScene::createScene() {
@@ -119,6 +132,7 @@ engine::Sprite* HomeScene::addHint(const char* picture, float designX, float des
     if (!hint) return nullptr;
     CMVisibleRect::setPosition(hint, designX, designY, CMVisibleRect::kBorderDesign,
                                CMVisibleRect::kBorderDesign);
+    keepOnScreen(hint);
     addToUILayer(hint, 0);
     hint->setVisible(false);
     return hint;
@@ -127,7 +141,8 @@ engine::Sprite* HomeScene::addHint(const char* picture, float designX, float des
 void HomeScene::addMoreGamesButton() {
     ZQVMoreGameButton* button = ZQVMoreGameButton::create(false);
     if (!button) return;
-    button->showButton(this, false);
+    // Under the UI layer, so the dimming layer of a choice dims it with everything else.
+    button->showButton(getContentLayer(), false);
     button->setClickCall([this] { clickedMoreGameButton(); });
 }
 

@@ -11,6 +11,8 @@
 #include "depends/device/ZQVMoreGameManager.h"
 #include "engine/core/Layer.h"
 #include "engine/particles/ParticleSystemQuad.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Screenshot.h"
 #include "engine/render/Sprite.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/Button.h"
@@ -461,10 +463,73 @@ TEST_F(HomeSceneTest, TheMoreGamesButtonOpensThePublishersPage) {
     ASSERT_NO_FATAL_FAILURE(enterHomeAndWaitForTaps());
     ZQVMoreGameButton* button = ZQVMoreGameManager::getInstance()->getCurrentButton();
     ASSERT_NE(button, nullptr);
-    EXPECT_EQ(button->getParent(), home);
+    EXPECT_EQ(button->getParent(), home->getContentLayer());
     tapNode(button);
     EXPECT_EQ(urlsOpened,
               std::vector<std::string>{ZQVMoreGameManager::getInstance()->getMoreGamesUrl()});
+}
+
+// The brightness of the screen at a point, as the player sees it.
+int brightnessAt(const Vec2& point) {
+    const engine::Image screen = engine::captureScene();
+    const auto pixel = screen.getPixel(static_cast<int>(point.x),
+                                       screen.getHeight() - 1 - static_cast<int>(point.y));
+    return pixel.r + pixel.g + pixel.b;
+}
+
+TEST_F(HomeSceneTest, TheMoreGamesButtonDimsWithTheScreenWhenAModelIsChosen) {
+    GL_TEST_REQUIRE();
+    drawFrames();
+    ASSERT_NO_FATAL_FAILURE(enterHomeAndWaitForTaps());
+    ZQVMoreGameButton* button = ZQVMoreGameManager::getInstance()->getCurrentButton();
+    ASSERT_NE(button, nullptr);
+    const engine::Size size = button->getContentSize();
+    const Vec2 middle = button->convertToWorldSpace(Vec2(size.width / 2, size.height / 2));
+    const int before = brightnessAt(middle);
+    ASSERT_GT(before, 100);
+    tapModel(1);
+    tapModel(1);
+    ASSERT_NE(dimLayer(), nullptr);
+    // The dimming layer lets through (255 - 160) / 255 of what is under it.
+    EXPECT_LT(brightnessAt(middle), before * 0.5f);
+}
+
+TEST_F(HomeSceneTest, ThePartOfThePrivacyButtonOnTheScreenIsTheWholeButton) {
+    GL_TEST_REQUIRE();
+    drawFrames();
+    ASSERT_NO_FATAL_FAILURE(enterHomeAndWaitForTaps());
+    auto* privacy =
+        dynamic_cast<engine::ui::Button*>(StudioLayer::findNodeByName(home, "btn_Privacy"));
+    ASSERT_NE(privacy, nullptr);
+    const engine::Size size = privacy->getContentSize();
+    // Its lower-left quarter is on the screen: the button face fills it; the quarters beyond
+    // the screen's edges hold nothing.
+    const Vec2 shownMiddle = privacy->convertToWorldSpace(Vec2(size.width / 4, size.height / 4));
+    const engine::Rect screen = CMVisibleRect::getVisibleRect();
+    EXPECT_TRUE(screen.containsPoint(shownMiddle));
+    engine::RefPtr<engine::RenderTexture> picture(
+        engine::RenderTexture::create(static_cast<int>(size.width), static_cast<int>(size.height)));
+    ASSERT_NE(picture.get(), nullptr);
+    const Vec2 kept = privacy->getPosition();
+    privacy->setPosition(size.width / 2, size.height / 2);
+    picture->beginWithClear(0, 0, 0, 0);
+    picture->visitNode(privacy);
+    picture->end();
+    privacy->setPosition(kept);
+    const engine::Image image = picture->newImage();
+    const auto alphaAt = [&](float fx, float fy) {  // fractions across, from the bottom
+        return image
+            .getPixel(static_cast<int>(fx * image.getWidth()),
+                      static_cast<int>((1 - fy) * image.getHeight()) - 1)
+            .a;
+    };
+    EXPECT_EQ(alphaAt(0.25f, 0.25f), 255) << "the button face";
+    EXPECT_EQ(alphaAt(0.75f, 0.25f), 0);
+    EXPECT_EQ(alphaAt(0.25f, 0.75f), 0);
+    EXPECT_EQ(alphaAt(0.75f, 0.75f), 0);
+
+    tap(shownMiddle);
+    EXPECT_EQ(urlsOpened, std::vector<std::string>{HomeScene::kDefaultPrivacyUrl});
 }
 
 TEST_F(HomeSceneTest, BuildingTheScreenEmptiesTheRecordButTheModel) {
