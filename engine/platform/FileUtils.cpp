@@ -187,7 +187,9 @@ std::string FileUtils::resolve(const std::string& name, bool wantDirectory) cons
 }
 
 std::string FileUtils::fullPathForFilename(const std::string& name) const {
-    return resolve(name, false);
+    std::string path = resolve(name, false);
+    if (_lookupObserver && !path.empty()) _lookupObserver(path);
+    return path;
 }
 
 std::string FileUtils::fullPathForDirectory(const std::string& name) const {

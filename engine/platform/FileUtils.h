@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -64,6 +65,11 @@ public:
     // Forgets the remembered name lookups (done whenever the search paths change).
     void purgeCachedEntries();
 
+    // Told the full path of every file a name resolves to, each time (tests use it to learn
+    // which files a run reads). Null: nobody is told.
+    using LookupObserver = std::function<void(const std::string& fullPath)>;
+    void setLookupObserver(LookupObserver observer) { _lookupObserver = std::move(observer); }
+
 private:
     FileUtils();
     std::string resolve(const std::string& name, bool wantDirectory) const;
@@ -73,6 +79,7 @@ private:
     mutable std::string _writablePath;
     mutable std::unordered_map<std::string, std::string> _fileCache;
     mutable std::unordered_map<std::string, std::string> _directoryCache;
+    LookupObserver _lookupObserver;
 };
 
 }  // namespace engine

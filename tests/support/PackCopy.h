@@ -37,6 +37,13 @@ public:
         std::error_code error;
         std::filesystem::remove(std::filesystem::path(_dir.path()) / file, error);
     }
+    // Puts the pack's own file back (as a link again).
+    void restore(const std::string& file) const {
+        remove(file);
+        std::error_code error;
+        std::filesystem::create_symlink(_source / file, std::filesystem::path(_dir.path()) / file,
+                                        error);
+    }
     // Puts `content` in place of the file.
     void replace(const std::string& file, const std::string& content) const {
         remove(file);
