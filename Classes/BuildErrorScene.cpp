@@ -4,7 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
-#include "engine/render/Label.h"
+#include "myutils/PlainScreen.h"
 
 namespace {
 
@@ -35,21 +35,10 @@ bool BuildErrorScene::init(const std::string& sceneName, const std::string& miss
     _missing = missing;
     engine::log("BuildErrorScene: %s", message().c_str());
 
-    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
-    const engine::Vec2 origin = engine::Director::getInstance()->getVisibleOrigin();
-    if (auto* background =
-            engine::LayerColor::create(kBackgroundColor, visible.width, visible.height)) {
-        background->setPosition(origin.x, origin.y);
-        addToBgLayer(background);
-    }
-    if (auto* label = engine::Label::createWithSystemFont(message(), "", kFontSize)) {
-        label->setName(kMessageLabel);
-        label->setWidth(visible.width - 2 * kMargin);
-        label->setAlignment(engine::TextHAlignment::CENTER);
-        label->setColor(kTextColor);
-        label->setPosition(origin.x + visible.width / 2, origin.y + visible.height / 2);
-        addToUILayer(label);
-    }
+    const float width = engine::Director::getInstance()->getVisibleSize().width;
+    plainscreen::addBackground(*this, kBackgroundColor);
+    plainscreen::addCentredText(*this, message(), kMessageLabel, kFontSize, kTextColor,
+                                width - 2 * kMargin);
     return true;
 }
 

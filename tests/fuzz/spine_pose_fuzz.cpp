@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "NoPictures.h"
 #include "engine/base/Log.h"
 #include "engine/skeleton/Animation.h"
 #include "engine/skeleton/AnimationState.h"
@@ -19,13 +20,6 @@
 #include "engine/skeleton/Slot.h"
 
 namespace {
-
-class NoPictures : public engine::spine::AtlasTextureLoader {
-public:
-    void* load(const std::string&, int&, int&) override { return nullptr; }
-    void retain(void*) override {}
-    void release(void*) override {}
-};
 
 // What drawing asks of a pose: every attachment's corners.
 void computeCorners(const engine::spine::Skeleton& skeleton) {
@@ -54,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const size_t split = input.find('\x01');
     const std::string atlasText = split == std::string::npos ? "" : input.substr(0, split);
     const std::string jsonText = split == std::string::npos ? input : input.substr(split + 1);
-    NoPictures loader;
+    fuzz::NoPictures loader;
     auto atlas = engine::spine::Atlas::parse(atlasText, "", &loader);
     std::shared_ptr<engine::spine::SkeletonData> skeletonData =
         engine::spine::readSkeletonJson(jsonText, atlas.get(), 1.0f);

@@ -257,13 +257,7 @@ TEST_F(HomeSceneTest, TwoFingersLiftedOnBothModelsChooseTheFirstOnly) {
     tapModel(2);
     sound->clearRequests();
     const Vec2 first = modelPoint(1), second = modelPoint(2);
-    _view->dispatchTouches(engine::TouchPhase::BEGAN, {{1, first}});
-    _view->dispatchTouches(engine::TouchPhase::BEGAN, {{2, second}});
-    step();
-    _view->dispatchTouches(engine::TouchPhase::ENDED, {{1, first}});
-    step();
-    _view->dispatchTouches(engine::TouchPhase::ENDED, {{2, second}});
-    step();
+    liftTwoFingersInTurn(first, second);
 
     EXPECT_EQ(dimLayers(), 1);
     EXPECT_EQ(effectsPlayed(), std::vector<std::string>{"sound/Genie Magic.mp3"});

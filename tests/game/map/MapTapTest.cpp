@@ -138,13 +138,7 @@ TEST_F(MapTapTest, TwoFingersOnTwoBoothsEnterTheFirstOnly) {
     laterVisit(Vec2(-100, 0));  // makeup at 109, dress-up at 595 on the screen
     ASSERT_NO_FATAL_FAILURE(openMap());
     const Vec2 makeUp = placeOnScreen(1), dressUp = placeOnScreen(2);
-    _view->dispatchTouches(engine::TouchPhase::BEGAN, {{1, makeUp}});
-    _view->dispatchTouches(engine::TouchPhase::BEGAN, {{2, dressUp}});
-    step();
-    _view->dispatchTouches(engine::TouchPhase::ENDED, {{1, makeUp}});
-    step();
-    _view->dispatchTouches(engine::TouchPhase::ENDED, {{2, dressUp}});
-    step();
+    liftTwoFingersInTurn(makeUp, dressUp);
     EXPECT_EQ(timesPlayed(voiceOf(1)), 1);
     EXPECT_EQ(timesPlayed(voiceOf(2)), 0);
     EXPECT_TRUE(map->isBusy());

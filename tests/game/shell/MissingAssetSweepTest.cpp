@@ -50,13 +50,7 @@ protected:
         PopDialog::clearDialog();
         LoadingLayerBase::dropCurrentLoadingLayer();
         engine::TextureCache::getInstance().removeUnusedTextures();
-        SceneController* controller = SceneController::getInstance();
-        controller->setNextScene(nullptr);
-        controller->setLayerReady(false);
-        controller->exitLoading();
-        controller->enterForeground();
-        GameData::getInstance()->clearAllData();
-        GameData::getInstance()->setModelId(0);
+        game_test::resetShellState();
         CMAudioUtil::getInstance()->setBgMusicName("");
         // The guided pan of the first map visit only makes the run longer.
         MapScene::_isFirst = false;
