@@ -73,6 +73,17 @@ protected:
         _framesSinceEntry += frames;
     }
 
+    // The home screen's pictures load with the renderer on; the long entrance then plays
+    // undrawn, and drawing comes back for the pictures the test looks at.
+    void enterHomeForPixels() {
+        drawFrames();
+        ASSERT_NO_FATAL_FAILURE(enterHome());
+        director()->setRenderer(nullptr);
+        until(6.1f);
+        ASSERT_FALSE(home->isBusy());
+        drawFrames();
+    }
+
     void enterHomeAndWaitForTaps() {
         ASSERT_NO_FATAL_FAILURE(enterHome());
         until(6.1f);
@@ -473,8 +484,7 @@ int brightnessAt(const Vec2& point) {
 
 TEST_F(HomeSceneTest, TheMoreGamesButtonDimsWithTheScreenWhenAModelIsChosen) {
     GL_TEST_REQUIRE();
-    drawFrames();
-    ASSERT_NO_FATAL_FAILURE(enterHomeAndWaitForTaps());
+    ASSERT_NO_FATAL_FAILURE(enterHomeForPixels());
     ZQVMoreGameButton* button = ZQVMoreGameManager::getInstance()->getCurrentButton();
     ASSERT_NE(button, nullptr);
     const engine::Size size = button->getContentSize();
@@ -490,8 +500,7 @@ TEST_F(HomeSceneTest, TheMoreGamesButtonDimsWithTheScreenWhenAModelIsChosen) {
 
 TEST_F(HomeSceneTest, ThePartOfThePrivacyButtonOnTheScreenIsTheWholeButton) {
     GL_TEST_REQUIRE();
-    drawFrames();
-    ASSERT_NO_FATAL_FAILURE(enterHomeAndWaitForTaps());
+    ASSERT_NO_FATAL_FAILURE(enterHomeForPixels());
     auto* privacy =
         dynamic_cast<engine::ui::Button*>(StudioLayer::findNodeByName(home, "btn_Privacy"));
     ASSERT_NE(privacy, nullptr);
