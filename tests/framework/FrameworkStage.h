@@ -128,16 +128,6 @@ protected:
         _view->dispatchTouches(engine::TouchPhase::ENDED, {{1, point}});
         step();
     }
-    // Two fingers put down in the same frame, then lifted one frame apart, `first` first.
-    void liftTwoFingersInTurn(const engine::Vec2& first, const engine::Vec2& second) {
-        _view->dispatchTouches(engine::TouchPhase::BEGAN, {{1, first}});
-        _view->dispatchTouches(engine::TouchPhase::BEGAN, {{2, second}});
-        step();
-        _view->dispatchTouches(engine::TouchPhase::ENDED, {{1, first}});
-        step();
-        _view->dispatchTouches(engine::TouchPhase::ENDED, {{2, second}});
-        step();
-    }
     // A tap on the middle of the node's content.
     void tapNode(engine::Node* node) {
         ASSERT_NE(node, nullptr);

@@ -17,6 +17,7 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "support/TwoFingers.h"
 
 using engine::Vec2;
 
@@ -268,7 +269,12 @@ TEST_F(HomeSceneTest, TwoFingersLiftedOnBothModelsChooseTheFirstOnly) {
     tapModel(2);
     sound->clearRequests();
     const Vec2 first = modelPoint(1), second = modelPoint(2);
-    liftTwoFingersInTurn(first, second);
+    // Both fingers down before either lifts; they lift in turn, a frame apart.
+    testsupport::TwoFingers fingers(*_view, [this] { step(); });
+    fingers.down(0, first);
+    fingers.down(1, second);
+    fingers.up(0);
+    fingers.up(1);
 
     EXPECT_EQ(dimLayers(), 1);
     EXPECT_EQ(effectsPlayed(), std::vector<std::string>{"sound/Genie Magic.mp3"});

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "MapStage.h"
+#include "support/TwoFingers.h"
 
 namespace map_test {
 namespace {
@@ -138,7 +139,12 @@ TEST_F(MapTapTest, TwoFingersOnTwoBoothsEnterTheFirstOnly) {
     laterVisit(Vec2(-100, 0));  // makeup at 109, dress-up at 595 on the screen
     ASSERT_NO_FATAL_FAILURE(openMap());
     const Vec2 makeUp = placeOnScreen(1), dressUp = placeOnScreen(2);
-    liftTwoFingersInTurn(makeUp, dressUp);
+    // Both fingers down before either lifts; they lift in turn, a frame apart.
+    testsupport::TwoFingers fingers(*_view, [this] { step(); });
+    fingers.down(0, makeUp);
+    fingers.down(1, dressUp);
+    fingers.up(0);
+    fingers.up(1);
     EXPECT_EQ(timesPlayed(voiceOf(1)), 1);
     EXPECT_EQ(timesPlayed(voiceOf(2)), 0);
     EXPECT_TRUE(map->isBusy());
