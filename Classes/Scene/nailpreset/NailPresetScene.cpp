@@ -62,13 +62,15 @@ const engine::Vec2 NailPresetScene::kHandPosition{330.76f, 398.2f};
 bool NailPresetScene::_saving = false;
 
 engine::Scene* NailPresetScene::scene() {
-    engine::Scene* scene = engine::Scene::create();
-    scene->setName(kSceneName);
-    if (NailPresetScene* salon = NailPresetScene::create()) {
-        scene->addChild(salon);
-    } else {
-        engine::log("NailPresetScene: the salon could not be built");
+    NailPresetScene* salon = NailPresetScene::create();
+    if (!salon) {
+        engine::log("NailPresetScene: the salon could not be built (%s did not load)", kLayoutFile);
+        return nullptr;
     }
+    engine::Scene* scene = engine::Scene::create();
+    if (!scene) return nullptr;
+    scene->setName(kSceneName);
+    scene->addChild(salon);
     return scene;
 }
 

@@ -29,7 +29,8 @@ class CheckBox;
 // finger canvases (NailController): filled when it is built, emptied when it goes.
 class NailPresetScene : public StudioLayer, public RuntimePermissionDelegate {
 public:
-    // A scene named "NailPresetScene" holding a new salon (the factory of the loading road).
+    // A scene named "NailPresetScene" holding a new salon (the factory of the loading road);
+    // null when the salon cannot be built.
     static engine::Scene* scene();
     ENGINE_CREATE_FUNC(NailPresetScene)
     ~NailPresetScene() override;
