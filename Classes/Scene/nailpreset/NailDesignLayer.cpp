@@ -4,6 +4,7 @@
 
 #include "Scene/nailpreset/core/NodeHelper.h"
 #include "Scene/nailpreset/finger/NailController.h"
+#include "Scene/nailpreset/ui/CornerButtons.h"
 #include "Scene/nailpreset/widget/PageViewer.h"
 #include "base/GameData.h"
 #include "depends/CMVisibleRect.h"
@@ -142,27 +143,10 @@ void NailDesignLayer::addCategoryBar() {
 }
 
 void NailDesignLayer::addFinishButtons() {
-    const auto wire = [this](engine::ui::Button* button) {
-        button->addTouchEventListener(
-            [this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
-                uiClick(sender, type);
-            });
-        addToUILayer(button, 0);
-    };
-    // Both hang from their top-right corners, as the salon's camera and next buttons do.
-    engine::ui::Button* all = engine::ui::Button::create(kApplyAllPicture);
-    all->setName(kApplyAllButton);
-    all->setAnchorPoint(engine::Vec2(1, 1));
-    const float height = all->getContentSize().height;
-    CMVisibleRect::setPosition(all, 10, height + 32, CMVisibleRect::kBorderRight,
-                               CMVisibleRect::kBorderTop);
-    wire(all);
-
-    engine::ui::Button* done = engine::ui::Button::create(kDonePicture);
-    done->setName(kDoneButton);
-    done->setAnchorPoint(engine::Vec2(1, 1));
-    done->setPosition(all->getPosition().x, all->getPosition().y - 16 - height);
-    wire(done);
+    addCornerButtons(this, {kApplyAllPicture, kApplyAllButton}, {kDonePicture, kDoneButton}, 10,
+                     [this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
+                         uiClick(sender, type);
+                     });
 }
 
 void NailDesignLayer::showFinger() {

@@ -5,6 +5,7 @@
 
 #include "Scene/nailpreset/NailDesignLayer.h"
 #include "Scene/nailpreset/finger/NailController.h"
+#include "Scene/nailpreset/ui/CornerButtons.h"
 #include "SceneEnterController.h"
 #include "UIButtonLayer.h"
 #include "base/GameData.h"
@@ -107,27 +108,10 @@ bool NailPresetScene::init() {
 }
 
 void NailPresetScene::addCornerButtons() {
-    const auto wire = [this](engine::ui::Button* button) {
-        button->addTouchEventListener(
-            [this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
-                uiClick(sender, type);
-            });
-        addToUILayer(button, 0);
-    };
-    // The buttons hang from their top-right corners below the top bar's settings toggle.
-    engine::ui::Button* camera = engine::ui::Button::create(kCameraPicture);
-    camera->setName(kCameraButton);
-    camera->setAnchorPoint(engine::Vec2(1, 1));
-    const float cameraHeight = camera->getContentSize().height;
-    CMVisibleRect::setPosition(camera, 16, cameraHeight + 32, CMVisibleRect::kBorderRight,
-                               CMVisibleRect::kBorderTop);
-    wire(camera);
-
-    engine::ui::Button* next = engine::ui::Button::create(kNextPicture);
-    next->setName(kNextButton);
-    next->setAnchorPoint(engine::Vec2(1, 1));
-    next->setPosition(camera->getPosition().x, camera->getPosition().y - 16 - cameraHeight);
-    wire(next);
+    ::addCornerButtons(this, {kCameraPicture, kCameraButton}, {kNextPicture, kNextButton}, 16,
+                       [this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
+                           uiClick(sender, type);
+                       });
 }
 
 engine::ui::Widget* NailPresetScene::getTable() const {
