@@ -28,7 +28,7 @@ const std::pair<const char*, const char*> kCategoryBoxes[] = {
 constexpr float kBoxSize = 96;
 constexpr float kBoxStep = 104;
 constexpr float kTableHeight = 300;
-constexpr float kPanelWidth = 170, kPanelHeight = 540, kPanelY = 580;
+constexpr float kPanelWidth = 170, kPanelHeight = 500, kPanelY = 598;
 constexpr float kGoodPanelX = 85, kBadPanelX = 555;
 
 Canvas arrowTab(bool down) {
@@ -97,7 +97,7 @@ LayoutNode table() {
     // Hangs below the table's face so that taller screens see wood, not floor, under it.
     node.add(imageNode("table_front", uiPicture("table_front"), 320, -200));
     LayoutNode down("CheckBox", "dress_down");
-    down.position(570, kTableHeight + 20).anchor(0.5f, 0.5f).size(110, 64);
+    down.position(570, kTableHeight + 16).anchor(0.5f, 0.5f).size(110, 64);
     down.set("background", uiPicture("dress_down"))
         .set("cross", uiPicture("dress_up"))
         .set("selected", false);
@@ -137,8 +137,8 @@ void writeDressLayout(AssetSink& out, const std::string& path) {
 }
 
 void addBackground(AssetSink& out) {
-    Canvas bg =
-        backdropPicture(640, 1280, {243, 229, 245, 255}, {248, 187, 208, 255}, "dress-up boutique");
+    Canvas bg(640, 1280);
+    bg.fillVerticalGradient({0, 0, 640, 1280}, {243, 229, 245, 255}, {248, 187, 208, 255});
     for (int x = 0; x < 640; x += 64)
         bg.fillRect({float(x), 0, 24, 880}, {255, 255, 255, 40});
     // An arched mirror behind the model and the floor she stands on.

@@ -35,22 +35,24 @@ void Figure::triangle(float x0, float y0, float x1, float y1, float x2, float y2
 
 void Figure::quad(float x0, float y0, float x1, float y1, float x2, float y2, float x3, float y3,
                   Rgba color) {
-    // Both halves go onto a scratch mask first, so the shared diagonal shows no seam.
+    // Both halves are measured on scratch masks first, so the shared diagonal shows no seam.
     const float left = std::min({px(x0), px(x1), px(x2), px(x3)}) - 2;
     const float top = std::min({py(y0), py(y1), py(y2), py(y3)}) - 2;
     const float right = std::max({px(x0), px(x1), px(x2), px(x3)}) + 2;
     const float bottom = std::max({py(y0), py(y1), py(y2), py(y3)}) + 2;
     const int ox = int(std::floor(left)), oy = int(std::floor(top));
-    Canvas mask(int(std::ceil(right)) - ox, int(std::ceil(bottom)) - oy);
+    const int w = int(std::ceil(right)) - ox, h = int(std::ceil(bottom)) - oy;
+    Canvas first(w, h), second(w, h);
     const Rgba solid{255, 255, 255, 255};
     auto mx = [&](float x) { return px(x) - ox; };
     auto my = [&](float y) { return py(y) - oy; };
-    mask.fillTriangle(mx(x0), my(y0), mx(x1), my(y1), mx(x2), my(y2), solid);
-    mask.fillTriangle(mx(x0), my(y0), mx(x2), my(y2), mx(x3), my(y3), solid);
-    for (int y = 0; y < mask.height(); ++y) {
-        for (int x = 0; x < mask.width(); ++x) {
-            const uint8_t coverage = mask.pixel(x, y).a;
-            if (coverage) canvas_.blend(ox + x, oy + y, color, coverage / 255.0f);
+    first.fillTriangle(mx(x0), my(y0), mx(x1), my(y1), mx(x2), my(y2), solid);
+    second.fillTriangle(mx(x0), my(y0), mx(x2), my(y2), mx(x3), my(y3), solid);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            // Along the shared diagonal the two halves' coverages add up to one.
+            const int coverage = first.pixel(x, y).a + second.pixel(x, y).a;
+            if (coverage) canvas_.blend(ox + x, oy + y, color, std::min(coverage, 255) / 255.0f);
         }
     }
 }

@@ -96,14 +96,14 @@ Canvas top(int style, bool bad) {
     const Rgba c = styleColour(style, bad);
     switch (style) {
         case 1:  // tee with a heart
-            torso(f, c, 378);
+            torso(f, c, 352);
             shortSleeves(f, c);
             f.ellipse(-8, 466, 9, 9, kWhite);
             f.ellipse(8, 466, 9, 9, kWhite);
             f.triangle(-17, 463, 17, 463, 0, 444, kWhite);
             break;
         case 2:  // blouse with a collar and buttons
-            torso(f, c, 372);
+            torso(f, c, 346);
             longSleeves(f, c);
             f.triangle(-24, 526, 0, 500, -34, 504, kWhite);
             f.triangle(24, 526, 0, 500, 34, 504, kWhite);
@@ -111,18 +111,18 @@ Canvas top(int style, bool bad) {
                 f.ellipse(0, 488 - i * 28, 3.5f, 3.5f, kWhite);
             break;
         case 3:  // striped tank
-            torso(f, c, 380, 500);
+            torso(f, c, 356, 500);
             for (float side : {-1.0f, 1.0f})
                 f.rect(side * 40 - 5, 498, side * 40 + 5, 526, c, 3);
             for (int i = 0; i < 4; ++i)
-                f.rect(-52, 480 - i * 26, 52, 470 - i * 26, lighter(c, 0.5f));
+                f.rect(-52, 480 - i * 28, 52, 470 - i * 28, lighter(c, 0.5f));
             break;
         case 4:  // long knitted sweater
-            torso(f, c, 350);
+            torso(f, c, 336);
             longSleeves(f, c);
-            f.rect(-58, 350, 58, 364, darker(c, 0.2f), 4);
+            f.rect(-58, 336, 58, 350, darker(c, 0.2f), 4);
             for (int i = 0; i < 7; ++i)
-                f.capsule(-42 + i * 14, 508, -44 + i * 14.6f, 366, 1.2f, darker(c, 0.15f));
+                f.capsule(-42 + i * 14, 508, -44 + i * 14.6f, 352, 1.2f, darker(c, 0.15f));
             break;
         case 5:  // cropped, with sparkles
             f.quad(-68, 524, 68, 524, 54, 446, -54, 446, c);
@@ -132,20 +132,20 @@ Canvas top(int style, bool bad) {
             sparkles(f, -44, 456, 44, 510, style, kWhite);
             break;
         case 6:  // ruffles and puffed sleeves
-            torso(f, c, 386);
+            torso(f, c, 356);
             for (float side : {-1.0f, 1.0f})
                 f.ellipse(side * 70, 504, 22, 18, lighter(c, 0.2f));
             for (int i = 0; i < 8; ++i)
-                f.ellipse(-52 + i * 15, 386, 9, 7, lighter(c, 0.35f));
+                f.ellipse(-52 + i * 15, 356, 9, 7, lighter(c, 0.35f));
             for (int i = 0; i < 5; ++i)
                 f.ellipse(0, 500 - i * 22, 7, 9, lighter(c, 0.35f));
             break;
         default:  // the plain tee the model wears at first
-            torso(f, c, 384);
+            torso(f, c, 352);
             shortSleeves(f, c);
     }
-    if (style != 0) neckline(f, c);
-    if (bad) shabby(f, -44, 396, 44, 500, style);
+    if (style != 0 && style != 3) neckline(f, c);
+    if (bad) shabby(f, -44, 370, 44, 500, style);
     return f.canvas();
 }
 
@@ -154,7 +154,7 @@ void skirt(Figure& f, Rgba c, float hem, float half) {
 }
 
 void trousers(Figure& f, Rgba c, float hem) {
-    f.rect(-60, 300, 60, 354, c, 8);
+    f.rect(-60, 300, 60, 354, c, 6);
     f.quad(-60, 312, -2, 312, -14, hem, -52, hem, c);
     f.quad(60, 312, 2, 312, 14, hem, 52, hem, c);
 }
@@ -257,7 +257,7 @@ Canvas dress(int style, bool bad) {
             f.rect(-52, 400, 52, 420, trim, 4);
             sparkles(f, -80, 160, 80, 380, style, kWhite);
     }
-    neckline(f, c);
+    if (style != 2) neckline(f, c);
     if (bad) shabby(f, -50, 220, 50, 480, style + 5);
     return f.canvas();
 }
