@@ -21,10 +21,11 @@ struct Box {
     float centreY() const { return bottom + height / 2; }
 };
 
-// A canvas covering one box of the body, drawn on in body coordinates.
+// A canvas covering one box of the body, drawn on in body coordinates, `zoom` pixels a
+// point (1 on the model; icons draw small items larger).
 class Figure {
 public:
-    explicit Figure(Box area);
+    explicit Figure(Box area, float zoom = 1);
 
     Canvas& canvas() { return canvas_; }
     const Canvas& canvas() const { return canvas_; }
@@ -42,10 +43,11 @@ public:
     void label(const std::string& text, float x, float y, int size, Rgba color);
 
 private:
-    float px(float x) const { return x - area_.left; }
-    float py(float y) const { return area_.top() - y; }
+    float px(float x) const { return (x - area_.left) * zoom_; }
+    float py(float y) const { return (area_.top() - y) * zoom_; }
 
     Box area_;
+    float zoom_ = 1;
     Canvas canvas_;
 };
 
@@ -56,6 +58,9 @@ struct Cut {
     Canvas picture;
 };
 Cut cutToContent(const Figure& figure);
+
+// The part of the picture that is drawn on, within the columns from `left` on, `width` wide.
+Canvas trimmed(const Canvas& picture, int left = 0, int width = 1 << 20);
 
 // The picture scaled down to fit inside width x height with `margin` on every side, centred
 // (averaging the pixels it covers).

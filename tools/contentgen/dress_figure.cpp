@@ -9,21 +9,23 @@
 namespace contentgen {
 namespace dress {
 
-Figure::Figure(Box area)
-    : area_(area), canvas_(int(std::lround(area.width)), int(std::lround(area.height))) {}
+Figure::Figure(Box area, float zoom)
+    : area_(area),
+      zoom_(zoom),
+      canvas_(int(std::lround(area.width * zoom)), int(std::lround(area.height * zoom))) {}
 
 void Figure::ellipse(float x, float y, float rx, float ry, Rgba color) {
-    canvas_.fillEllipse(px(x), py(y), rx, ry, color);
+    canvas_.fillEllipse(px(x), py(y), rx * zoom_, ry * zoom_, color);
 }
 
 void Figure::ring(float x, float y, float rx, float ry, float thickness, Rgba color) {
-    canvas_.strokeEllipse(px(x), py(y), rx, ry, thickness, color);
+    canvas_.strokeEllipse(px(x), py(y), rx * zoom_, ry * zoom_, thickness * zoom_, color);
 }
 
 void Figure::rect(float left, float bottom, float right, float top, Rgba color, float radius) {
-    const RectF r{px(left), py(top), right - left, top - bottom};
+    const RectF r{px(left), py(top), (right - left) * zoom_, (top - bottom) * zoom_};
     if (radius > 0) {
-        canvas_.fillRoundedRect(r, radius, color);
+        canvas_.fillRoundedRect(r, radius * zoom_, color);
     } else {
         canvas_.fillRect(r, color);
     }
@@ -68,33 +70,55 @@ void Figure::capsule(float x0, float y0, float x1, float y1, float radius, Rgba 
 }
 
 void Figure::label(const std::string& text, float x, float y, int size, Rgba color) {
-    drawLabel(canvas_, text, px(x), py(y), size, area_.width - 8, color);
+    drawLabel(canvas_, text, px(x), py(y), int(size * zoom_), (area_.width - 8) * zoom_, color);
 }
 
-Cut cutToContent(const Figure& figure) {
-    const Canvas& c = figure.canvas();
-    int x0 = c.width(), y0 = c.height(), x1 = -1, y1 = -1;
+namespace {
+
+// The smallest rectangle holding every drawn pixel: x0, y0, x1, y1 (inclusive); x1 < 0 when
+// nothing is drawn.
+struct Bounds {
+    int x0, y0, x1, y1;
+};
+
+Bounds drawnBounds(const Canvas& c, int left = 0, int right = 1 << 20) {
+    Bounds b{c.width(), c.height(), -1, -1};
     for (int y = 0; y < c.height(); ++y) {
-        for (int x = 0; x < c.width(); ++x) {
+        for (int x = std::max(0, left); x < std::min(c.width(), right); ++x) {
             if (c.pixel(x, y).a == 0) continue;
-            x0 = std::min(x0, x);
-            y0 = std::min(y0, y);
-            x1 = std::max(x1, x);
-            y1 = std::max(y1, y);
+            b = {std::min(b.x0, x), std::min(b.y0, y), std::max(b.x1, x), std::max(b.y1, y)};
         }
     }
-    if (x1 < 0) return {figure.area(), c};
-    Canvas picture(x1 - x0 + 1, y1 - y0 + 1);
-    for (int y = y0; y <= y1; ++y) {
-        for (int x = x0; x <= x1; ++x) {
+    return b;
+}
+
+Canvas copyOf(const Canvas& c, const Bounds& b) {
+    Canvas picture(b.x1 - b.x0 + 1, b.y1 - b.y0 + 1);
+    for (int y = b.y0; y <= b.y1; ++y) {
+        for (int x = b.x0; x <= b.x1; ++x) {
             const Rgba p = c.pixel(x, y);
-            if (p.a) picture.blend(x - x0, y - y0, p);
+            if (p.a) picture.blend(x - b.x0, y - b.y0, p);
         }
     }
+    return picture;
+}
+
+}  // namespace
+
+Cut cutToContent(const Figure& figure) {
+    const Bounds b = drawnBounds(figure.canvas());
+    if (b.x1 < 0) return {figure.area(), figure.canvas()};
+    const Canvas picture = copyOf(figure.canvas(), b);
     const Box& a = figure.area();
-    const Box area{a.left + x0, a.top() - (y1 + 1), float(picture.width()),
+    const Box area{a.left + b.x0, a.top() - (b.y1 + 1), float(picture.width()),
                    float(picture.height())};
     return {area, picture};
+}
+
+Canvas trimmed(const Canvas& picture, int left, int width) {
+    const Bounds b = drawnBounds(picture, left, left + width);
+    if (b.x1 < 0) return picture;
+    return copyOf(picture, b);
 }
 
 Canvas fitInto(const Canvas& picture, int width, int height, int margin) {

@@ -41,29 +41,49 @@ Box unionOf(const Box& a, const Box& b) {
             std::max(a.top(), b.top()) - bottom};
 }
 
+// What an icon shows of an item's picture: its drawn part, and one earring of a pair.
+Canvas iconPart(const std::string& category, const Canvas& picture) {
+    return category == "earings" ? trimmed(picture, 0, picture.width() / 2) : trimmed(picture);
+}
+
+// Small items are drawn up to three times larger for their icon, so they fill it.
+float iconZoom(const std::string& category, const Canvas& onTheModel) {
+    const Canvas shown = iconPart(category, onTheModel);
+    const float size = float(std::max(shown.width(), shown.height()));
+    return std::clamp(88.0f / size, 1.0f, 3.0f);
+}
+
+// The item's parts laid out as on the model, `zoom` pixels a point.
+Canvas composed(const std::string& category, int n, bool bad, int parts, float zoom) {
+    if (parts == 0) return itemPart(category, n, bad, 0, zoom);
+    Box both = partBox(category, 1);
+    for (int k = 2; k <= parts; ++k)
+        both = unionOf(both, partBox(category, k));
+    Figure figure(both, zoom);
+    for (int k = 1; k <= parts; ++k) {
+        const Box& box = partBox(category, k);
+        figure.canvas().draw(itemPart(category, n, bad, k, zoom),
+                             int((box.left - both.left) * zoom),
+                             int((both.top() - box.top()) * zoom));
+    }
+    return figure.canvas();
+}
+
 void writeItem(AssetSink& out, const std::string& folder, const std::string& category, int n,
                bool bad) {
     const std::string stem = folder + "/" + std::to_string(n);
     const int parts = partCount(category, n);
     if (parts == 0) {
-        const Canvas picture = itemPart(category, n, bad, 0);
-        out.pack.writePicture(stem + ".png", picture);
-        out.pack.writePicture(folder + "/icon/" + std::to_string(n) + ".png",
-                              fitInto(picture, kIconSize, kIconSize, 6));
-        return;
+        out.pack.writePicture(stem + ".png", itemPart(category, n, bad, 0));
     }
-    Box both = partBox(category, 1);
-    for (int k = 2; k <= parts; ++k)
-        both = unionOf(both, partBox(category, k));
-    Figure icon(both);
     for (int k = 1; k <= parts; ++k) {
-        const Canvas picture = itemPart(category, n, bad, k);
-        out.pack.writePicture(stem + "_" + std::to_string(k) + ".png", picture);
-        const Box& box = partBox(category, k);
-        icon.canvas().draw(picture, int(box.left - both.left), int(both.top() - box.top()));
+        out.pack.writePicture(stem + "_" + std::to_string(k) + ".png",
+                              itemPart(category, n, bad, k));
     }
+    const float zoom = iconZoom(category, composed(category, n, bad, parts, 1));
+    const Canvas icon = iconPart(category, composed(category, n, bad, parts, zoom));
     out.pack.writePicture(folder + "/icon/" + std::to_string(n) + ".png",
-                          fitInto(icon.canvas(), kIconSize, kIconSize, 6));
+                          fitInto(icon, kIconSize, kIconSize, 6));
 }
 
 void addHairIcons(AssetSink& out) {

@@ -91,8 +91,8 @@ void neckline(Figure& f, Rgba c) {
     f.ellipse(0, 523, 19, 9, darker(c, 0.3f));
 }
 
-Canvas top(int style, bool bad) {
-    Figure f(slot::kTop);
+Canvas top(int style, bool bad, float zoom) {
+    Figure f(slot::kTop, zoom);
     const Rgba c = styleColour(style, bad);
     switch (style) {
         case 1:  // tee with a heart
@@ -159,8 +159,8 @@ void trousers(Figure& f, Rgba c, float hem) {
     f.quad(60, 312, 2, 312, 14, hem, 52, hem, c);
 }
 
-Canvas bottom(int style, bool bad) {
-    Figure f(slot::kBottom);
+Canvas bottom(int style, bool bad, float zoom) {
+    Figure f(slot::kBottom, zoom);
     const Rgba c = style == 0   ? Rgba{100, 140, 200, 255}
                    : style == 2 ? (bad ? Rgba{96, 100, 96, 255} : Rgba{63, 112, 190, 255})
                                 : styleColour(style, bad);
@@ -210,8 +210,8 @@ void flare(Figure& f, Rgba c, float hem, float half) {
     f.quad(-50, 412, 50, 412, half, hem, -half, hem, c);
 }
 
-Canvas dress(int style, bool bad) {
-    Figure f(slot::kDress);
+Canvas dress(int style, bool bad, float zoom) {
+    Figure f(slot::kDress, zoom);
     const Rgba c = style == 6 ? (bad ? Rgba{130, 80, 70, 255} : Rgba{211, 47, 47, 255})
                               : styleColour(style, bad);
     const Rgba trim = bad ? darker(c, 0.35f) : kGold;
@@ -263,8 +263,8 @@ Canvas dress(int style, bool bad) {
 }
 
 // One shoe; `side` -1 is the left foot, +1 the right.
-Canvas shoe(int style, bool bad, float side) {
-    Figure f(side < 0 ? slot::kShoeLeft : slot::kShoeRight);
+Canvas shoe(int style, bool bad, float side, float zoom) {
+    Figure f(side < 0 ? slot::kShoeLeft : slot::kShoeRight, zoom);
     const Rgba c = style == 0   ? kWhite
                    : style == 3 ? (bad ? Rgba{90, 80, 60, 255} : Rgba{141, 90, 60, 255})
                                 : styleColour(style, bad);
@@ -305,8 +305,8 @@ Canvas shoe(int style, bool bad, float side) {
     return f.canvas();
 }
 
-Canvas headwear(int style, bool bad) {
-    Figure f(slot::kHeadwear);
+Canvas headwear(int style, bool bad, float zoom) {
+    Figure f(slot::kHeadwear, zoom);
     const Rgba c = styleColour(style, bad);
     if (bad && style <= 3) {
         switch (style) {
@@ -384,12 +384,13 @@ void beads(Figure& f, Rgba c, float radius, int count) {
     }
 }
 
-Canvas necklace(int style, bool bad) {
-    Figure f(slot::kNecklace);
+Canvas necklace(int style, bool bad, float zoom) {
+    Figure f(slot::kNecklace, zoom);
     const Rgba c = styleColour(style, bad);
     switch (style) {
         case 1:  // pearls
-            beads(f, bad ? c : kWhite, 5, 13);
+            beads(f, {176, 190, 197, 255}, 6, 13);
+            beads(f, bad ? c : kWhite, 4.6f, 13);
             break;
         case 2:  // gold chain with a heart
             beads(f, bad ? c : kGold, 2, 30);
@@ -421,14 +422,15 @@ Canvas necklace(int style, bool bad) {
     return f.canvas();
 }
 
-Canvas earings(int style, bool bad) {
-    Figure f(slot::kEarings);
+Canvas earings(int style, bool bad, float zoom) {
+    Figure f(slot::kEarings, zoom);
     const Rgba c = styleColour(style, bad);
     for (float side : {-1.0f, 1.0f}) {
         const float x = side * (body::kEarX + 2), y = body::kEarY - 10;
         switch (style) {
             case 1:  // pearl studs
-                f.ellipse(x, y, 6, 6, bad ? c : kWhite);
+                f.ellipse(x, y, 6.5f, 6.5f, {176, 190, 197, 255});
+                f.ellipse(x, y, 5, 5, bad ? c : kWhite);
                 break;
             case 2:  // gold hoops
                 f.ring(x, y - 14, 13, 14, 3.5f, bad ? c : kGold);
@@ -457,8 +459,8 @@ Canvas earings(int style, bool bad) {
     return f.canvas();
 }
 
-Canvas bracelet(int style, bool bad, float side) {
-    Figure f(side < 0 ? slot::kWristLeft : slot::kWristRight);
+Canvas bracelet(int style, bool bad, float side, float zoom) {
+    Figure f(side < 0 ? slot::kWristLeft : slot::kWristRight, zoom);
     const Rgba c = style == 1 ? (bad ? styleColour(1, true) : kGold) : styleColour(style, bad);
     const float x = side * body::kWristX, y = body::kWristY;
     f.ring(x, y, 17, 7, 5, c);
@@ -475,8 +477,8 @@ Canvas bracelet(int style, bool bad, float side) {
     return f.canvas();
 }
 
-Canvas purse(int style, bool bad) {
-    Figure f(slot::kHandle);
+Canvas purse(int style, bool bad, float zoom) {
+    Figure f(slot::kHandle, zoom);
     const Rgba c = styleColour(style, bad);
     f.ring(112, 292, 18, 26, 4, darker(c, 0.3f));
     f.rect(78, 186, 148, 272, c, 14);
@@ -486,8 +488,8 @@ Canvas purse(int style, bool bad) {
     return f.canvas();
 }
 
-Canvas bag(int style, bool bad) {
-    Figure f(slot::kBag);
+Canvas bag(int style, bool bad, float zoom) {
+    Figure f(slot::kBag, zoom);
     const Rgba c = styleColour(style, bad);
     f.capsule(-52, 518, -120, 334, 4, darker(c, 0.3f));
     if (style == 6) {  // heart shaped
@@ -516,17 +518,18 @@ Canvas bag(int style, bool bad) {
 
 }  // namespace
 
-Canvas itemPart(const std::string& base, int style, bool bad, int part) {
-    if (base == "top") return top(style, bad);
-    if (base == "bottom") return bottom(style, bad);
-    if (base == "dress") return dress(style, bad);
-    if (base == "shoes") return shoe(style, bad, part == 2 ? 1.0f : -1.0f);
-    if (base == "headwear") return headwear(style, bad);
-    if (base == "necklace") return necklace(style, bad);
-    if (base == "earings") return earings(style, bad);
+Canvas itemPart(const std::string& base, int style, bool bad, int part, float zoom) {
+    const float side = part == 2 ? 1.0f : -1.0f;
+    if (base == "top") return top(style, bad, zoom);
+    if (base == "bottom") return bottom(style, bad, zoom);
+    if (base == "dress") return dress(style, bad, zoom);
+    if (base == "shoes") return shoe(style, bad, side, zoom);
+    if (base == "headwear") return headwear(style, bad, zoom);
+    if (base == "necklace") return necklace(style, bad, zoom);
+    if (base == "earings") return earings(style, bad, zoom);
     if (base == "hand")
-        return part == 0 ? purse(style, bad) : bracelet(style, bad, part == 2 ? 1.0f : -1.0f);
-    return bag(style, bad);
+        return part == 0 ? purse(style, bad, zoom) : bracelet(style, bad, side, zoom);
+    return bag(style, bad, zoom);
 }
 
 }  // namespace dress
