@@ -36,6 +36,10 @@ void writeSound(AssetSink& out, const std::string& path, const std::vector<Note>
 
 // The scene asset lists.
 void addShellAssets(AssetSink& out);
+void addToolTableTestAssets(AssetSink& out);
+void addPaintingTestAssets(AssetSink& out);
+void addNailPartsAssets(AssetSink& out);
+void addHeadpieceWidgetAssets(AssetSink& out);
 void addDressAssets(AssetSink& out);
 
 }  // namespace contentgen
