@@ -165,7 +165,7 @@ TEST_F(DressAssetContractTest, ItemPicturesAreTheSizeOfTheSlotsTheyGoOn) {
         {"hand", {{"_1", "hand_1"}, {"_2", "hand_2"}, {"", "handle"}}},
     };
     for (const auto& [category, pictures] : slotsOf) {
-        for (const std::string folder : {category, category + "_b"}) {
+        for (const std::string& folder : {category, category + "_b"}) {
             const int items = iconCount(folder);
             EXPECT_GT(items, 0) << folder;
             for (int n = 1; n <= items; ++n) {
@@ -185,7 +185,7 @@ TEST_F(DressAssetContractTest, ItemPicturesAreTheSizeOfTheSlotsTheyGoOn) {
 
 TEST_F(DressAssetContractTest, TwentyItemFoldersHaveTheirIcons) {
     for (const char* category : kCategories) {
-        for (const std::string folder : {std::string(category), std::string(category) + "_b"}) {
+        for (const std::string& folder : {std::string(category), std::string(category) + "_b"}) {
             EXPECT_GE(iconCount(folder), 6) << folder;
         }
     }
