@@ -21,13 +21,13 @@ using nlohmann::json;
 
 const char* const kCategoryBoxes[] = {"hair",  "headwear", "necklace", "earings", "hand",
                                       "dress", "top",      "bottom",   "shoes",   "accessories"};
-const char* const kCategories[] = {"hair", "headwear", "necklace", "earings", "hand",
-                                   "dress", "top",     "bottom",   "shoes",   "bag"};
-const char* const kHairSlots[] = {
-    "good9_1", "good8_1", "good8_2", "good7_1", "good6_1", "good5_1", "good5_2", "good4_1",
-    "good3_1", "good3_2", "good2_1", "good2_2", "good1_1", "bad9_1",  "bad9_2",  "bad8_2",
-    "bad8_1",  "bad7_1",  "bad7_2",  "bad6_2",  "bad6_1",  "bad5_1",  "bad4_1",  "bad3_1",
-    "bad2_1",  "bad2_2",  "bad1_1",  "bad1_2",  "bad1_3"};
+const char* const kCategories[] = {"hair",  "headwear", "necklace", "earings", "hand",
+                                   "dress", "top",      "bottom",   "shoes",   "bag"};
+const char* const kHairSlots[] = {"good9_1", "good8_1", "good8_2", "good7_1", "good6_1", "good5_1",
+                                  "good5_2", "good4_1", "good3_1", "good3_2", "good2_1", "good2_2",
+                                  "good1_1", "bad9_1",  "bad9_2",  "bad8_2",  "bad8_1",  "bad7_1",
+                                  "bad7_2",  "bad6_2",  "bad6_1",  "bad5_1",  "bad4_1",  "bad3_1",
+                                  "bad2_1",  "bad2_2",  "bad1_1",  "bad1_2",  "bad1_3"};
 
 class DressAssetContractTest : public ::testing::Test {
 protected:

@@ -45,6 +45,44 @@ TEST_F(DressUpFlowTest, TheFirstEntryLocksForTwoSecondsWhileTheGuidePlays) {
     EXPECT_FALSE(screenLocked());
 }
 
+TEST_F(DressUpFlowTest, TheLayoutIsFittedOutAsTheSceneUsesIt) {
+    ASSERT_NO_FATAL_FAILURE(enter());
+    auto* bar = scene->findViewByName<engine::ui::ScrollView>(DressUpScene::kCategoryBar);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->getContentSize().width, 640) << "widened by 100";
+    EXPECT_EQ(bar->getPositionY(), 10) << "lifted by 20";
+    EXPECT_FALSE(bar->isScrollBarEnabled());
+    ASSERT_NE(scene->getBackground(), nullptr);
+    EXPECT_EQ(scene->getButtonLayer()->getParent(), scene->getUILayer());
+    EXPECT_EQ(scene->getButtonLayer()->getLocalZOrder(), 100);
+
+    // The grids fill their panels but for 85 points, the good one 25 right of the middle.
+    for (GridView* grid : {scene->getGridView(), scene->getBadGridView()}) {
+        ASSERT_NE(grid, nullptr);
+        const engine::Size panel = grid->getParent()->getContentSize();
+        EXPECT_EQ(grid->getContentSize(), engine::Size(panel.width, panel.height - 85));
+        EXPECT_EQ(grid->getAnchorPoint(), Vec2(0.5f, 0.5f));
+        const float shift = grid == scene->getGridView() ? 25 : 0;
+        EXPECT_EQ(grid->getPosition(), Vec2(panel.width / 2 + shift, panel.height / 2));
+        EXPECT_EQ(grid->getGridDirection(), GridView::kVertical);
+        EXPECT_EQ(grid->getLineCount(), 1);
+        EXPECT_EQ(grid->getVSpace(), 10);
+        EXPECT_FALSE(grid->isVisible());
+    }
+    EXPECT_EQ(scene->getGridView()->getParent()->getName(), DressUpScene::kGoodContainer);
+    EXPECT_EQ(scene->getBadGridView()->getParent()->getName(), DressUpScene::kBadContainer);
+    EXPECT_EQ(scene->getVoiceList().size(), 11u);
+
+    // The next button breathes between 0.9 and 0.8 for ever.
+    engine::Node* next = scene->findButton(DressUpScene::kNextButton);
+    wait(1.5f);
+    EXPECT_NEAR(next->getScale(), 0.9f, 0.02f);
+    wait(1.5f);
+    EXPECT_NEAR(next->getScale(), 0.8f, 0.02f);
+    wait(1.5f);
+    EXPECT_NEAR(next->getScale(), 0.9f, 0.02f);
+}
+
 TEST_F(DressUpFlowTest, ACategoryOpensItsItemsAndItsBadSetSideBySide) {
     ASSERT_NO_FATAL_FAILURE(enterAndWaitForTheGuide());
     EXPECT_FALSE(scene->getGridView()->isVisible());
