@@ -3,9 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "UIButtonLayer.h"
 #include "depends/module/DressLayer.h"
-
-class UIButtonLayer;
 
 namespace engine {
 class Scene;
@@ -71,8 +70,8 @@ public:
     static constexpr const char* kTableSound = "sound/ui/button1.mp3";
     static constexpr const char* kNextSound = "sound/ui/button_next.mp3";
     static constexpr const char* kScreenName = "zentor2.0_core_dressup";
-    static constexpr const char* kBackQuestion =
-        "Are you sure you want to return to the main menu? Your current progress will be lost.";
+    // The same question as the top bar's map button.
+    static constexpr const char* kBackQuestion = UIButtonLayer::kMapQuestion;
     static constexpr const char* kNextButton = "dress_btn_next";
     static constexpr const char* kTableBox = "dress_down";
     static constexpr const char* kTable = "table";
