@@ -26,6 +26,7 @@ int main(int argc, char** argv) {
     contentgen::AssetSink sink{pack, sounds};
     contentgen::addShellAssets(sink);
     contentgen::addToolTableTestAssets(sink);
+    contentgen::addPaintingTestAssets(sink);
     sounds.encodeInto(pack);
 
     pack.removeStaleFiles();

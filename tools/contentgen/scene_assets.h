@@ -37,5 +37,6 @@ void writeSound(AssetSink& out, const std::string& path, const std::vector<Note>
 // The scene asset lists.
 void addShellAssets(AssetSink& out);
 void addToolTableTestAssets(AssetSink& out);
+void addPaintingTestAssets(AssetSink& out);
 
 }  // namespace contentgen
