@@ -8,8 +8,8 @@
 
 #include "ToolTableStage.h"
 #include "depends/module/OperateLogic.h"
-#include "depends/module/PointText.h"
 #include "depends/module/ToolTable.h"
+#include "engine/math/PointText.h"
 #include "engine/platform/FileUtils.h"
 
 using engine::Vec2;
@@ -288,10 +288,10 @@ TEST_F(ToolTableTest, TheLayersTouchCheckCanRefuseATool) {
 }
 
 TEST(ToolTableTextTest, PointsAndPagesReadAsTheTableWritesThem) {
-    EXPECT_EQ(parsePointText("{0.5,0.2}"), Vec2(0.5f, 0.2f));
-    EXPECT_EQ(parsePointText(" { -1 , 2.5 } "), Vec2(-1.0f, 2.5f));
+    EXPECT_EQ(engine::pointFromString("{0.5,0.2}"), Vec2(0.5f, 0.2f));
+    EXPECT_EQ(engine::pointFromString(" { -1 , 2.5 } "), Vec2(-1.0f, 2.5f));
     for (const char* bad : {"", "0.5,0.2", "{0.5}", "{0.5,0.2", "{a,b}", "{1,2}x", "{1,,2}"}) {
-        EXPECT_FALSE(parsePointText(bad).has_value()) << bad;
+        EXPECT_EQ(engine::pointFromString(bad), Vec2()) << bad;
     }
     EXPECT_EQ(tool_table::readWholeNumber("3"), 3);
     EXPECT_EQ(tool_table::readWholeNumber(" 12 "), 12);

@@ -3,14 +3,14 @@
 #include <climits>
 #include <cstdlib>
 
-#include "depends/module/PointText.h"
+#include "engine/math/PointText.h"
 
 namespace tool_table {
 
 namespace {
 
 engine::Vec2 readPoint(const std::string& text) {
-    return parsePointText(text).value_or(engine::Vec2());
+    return engine::pointFromString(text);
 }
 
 }  // namespace
