@@ -1,9 +1,8 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
-#include "depends/component/scribble/ScribbleTouchNode.h"
+#include "depends/module/CanvasEraseList.h"
 #include "depends/module/OperateLogic.h"
 #include "engine/armature/Armature.h"
 
@@ -24,16 +23,13 @@ public:
     void touchEnd(const engine::Vec2& point) override;
 
     engine::Armature* getArmature() const { return _armature.get(); }
-    const std::vector<engine::RefPtr<ScribbleTouchNode>>& getCanvases() const { return _canvases; }
-    // Bones of the list without a canvas yet.
-    const std::vector<std::string>& getWaitingBones() const { return _waiting; }
+    const CanvasEraseList& getEraseList() const { return _eraseList; }
 
 protected:
-    // Takes up the canvases of waiting bones that show one now, from the last name to the first.
+    // Takes up the canvases that waiting bones show now.
     void collectCanvases();
     const std::string& boneNameText() const;
 
     engine::RefPtr<engine::Armature> _armature;
-    std::vector<engine::RefPtr<ScribbleTouchNode>> _canvases;
-    std::vector<std::string> _waiting;
+    CanvasEraseList _eraseList;
 };

@@ -24,16 +24,20 @@ bool Logic_3::init() {
 
 void Logic_3::dataRefresh() {
     OperateLogic::dataRefresh();
+    readBoneArea(false);
+}
+
+void Logic_3::readBoneArea(bool atSetupScale) {
     if (!_bean) return;
     _bubblePath = _bean->targetPath;
     _armature = bone_canvas::armatureOf(getBean());
-    if (engine::Sprite* sprite = boneSprite()) setAreaFromSprite(sprite, 1.0f, 1.0f);
-}
-
-engine::Sprite* Logic_3::boneSprite() const {
-    if (!_armature || !_bean) return nullptr;
+    if (!_armature) return;
     engine::Bone* bone = bone_canvas::findBone(_armature.get(), _bean->boneName);
-    return bone ? dynamic_cast<engine::Sprite*>(bone->getDisplayRenderNode()) : nullptr;
+    auto* sprite = bone ? dynamic_cast<engine::Sprite*>(bone->getDisplayRenderNode()) : nullptr;
+    if (!sprite) return;
+    const engine::BoneData& setup = *bone->getBoneData();
+    setAreaFromSprite(sprite, atSetupScale ? setup.scaleX : 1.0f,
+                      atSetupScale ? setup.scaleY : 1.0f);
 }
 
 void Logic_3::setAreaFromSprite(engine::Sprite* sprite, float scaleX, float scaleY) {
@@ -109,7 +113,7 @@ void Logic_3::touchDown(const Vec2& point) {
 
 void Logic_3::touchMove(const Vec2& previous, const Vec2& current) {
     OperateLogic::touchMove(previous, current);
-    if (isInRect(current)) createBubbles(current);
+    if (isInRect(previous)) createBubbles(previous);
 }
 
 void Logic_3::touchEnd(const Vec2& point) {

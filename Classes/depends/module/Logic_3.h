@@ -12,10 +12,11 @@
 // Bubbles where a stroke passes over the opaque pixels of a bone's picture. The area is a
 // rectangle in world points with a pixel image of the picture at that size (RGBA, rows top
 // down); a point is in it when it lies in the rectangle and the pixel under it is not wholly
-// transparent. The stock logic: the area of the bone named by boneName at its picture's own
-// size, bubbles of the targetPath picture (at most one per move, while the bubble flag is
-// set), "logic_begin" at touch down and "logic_done" at touch end with the boneName, whatever
-// the model. A model that is no armature gives no area, silently.
+// transparent. The stock logic: the plain refresh and the area of the bone named by boneName
+// at its picture's own size; a move that starts in the area makes a bubble of the targetPath
+// picture there (createBubbles, while the bubble flag is set); "logic_begin" at touch down and
+// "logic_done" at touch end with the boneName, whatever the model. A model that is no armature
+// gives no area, silently.
 class Logic_3 : public OperateLogic {
 public:
     static constexpr int kBubbleZ = -1;
@@ -45,12 +46,13 @@ public:
     engine::Armature* getArmature() const { return _armature.get(); }
 
 protected:
+    // The bubble picture and the area of the bone named by boneName: its picture at its own
+    // size, or at the bone's setup scale.
+    void readBoneArea(bool atSetupScale);
     // The area of a bone's sprite display drawn at `scaleX` x `scaleY` of its size: its world
     // box, sized by the scales' magnitudes, and the sprite's frame drawn that size and read
     // back. No area (logged) when either side comes under one pixel.
     void setAreaFromSprite(engine::Sprite* sprite, float scaleX, float scaleY);
-    // The sprite display of the bone named by the bean's boneName, or null.
-    engine::Sprite* boneSprite() const;
     // A bubble of the bubble picture at a world point, in the logic's node at z -1, growing
     // from 0.1 to `scale` in 0.1 s, added to the results; null when it cannot be made.
     engine::Sprite* makeBubble(const engine::Vec2& worldPoint, float scale);
