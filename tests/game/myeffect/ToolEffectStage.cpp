@@ -92,6 +92,7 @@ Tool* ToolEffectStage::makeTool(const ToolSpec& spec) {
     manager->setToolLogic(tool, spec.logic);
     tool->setToolBean(spec.bean);
     tool->setPosition(spec.position);
+    _homes[tool] = spec.position;
     stage->addChild(tool, 100);
     manager->registerTool(tool);
     return tool;
@@ -146,6 +147,12 @@ void ToolEffectStage::stroke(Tool* tool, const Vec2& from, const Vec2& to, int s
     pressAt(tool, from);
     dragTo(to, steps);
     release();
+    sendHome(tool);
+}
+
+void ToolEffectStage::sendHome(Tool* tool) {
+    const auto home = _homes.find(tool);
+    if (home != _homes.end()) tool->setPosition(home->second);
 }
 
 void ToolEffectStage::dab(Tool* tool, const Vec2& worldPoint) {

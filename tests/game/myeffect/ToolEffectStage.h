@@ -6,6 +6,7 @@
 // test models (the armature "logic_face", the Spine skeleton "paint_face").
 
 #include <array>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -80,7 +81,8 @@ protected:
     // A finger that is on a tool in use goes to `to` in `steps` equal moves, one frame each.
     void dragTo(const engine::Vec2& to, int steps = 8);
     void release();
-    // A whole stroke from `from` to `to` (pressAt, dragTo, release).
+    // A whole stroke from `from` to `to` (pressAt, dragTo, release); the tool then goes back
+    // where it was made, so tools used one after the other do not pile up under the finger.
     void stroke(Tool* tool, const engine::Vec2& from, const engine::Vec2& to, int steps = 8);
     // One dab at the point: a stroke of 2 px, shorter than any brush's dab spacing.
     void dab(Tool* tool, const engine::Vec2& worldPoint);
@@ -89,6 +91,8 @@ protected:
     static Rgba pixelAt(ScribbleNode* canvas, const engine::Vec2& worldPoint);
     // How many pixels of the canvas are not wholly transparent.
     static int paintedPixels(ScribbleNode* canvas);
+
+    void sendHome(Tool* tool);
 
     // Events of a name recorded since the test began.
     std::vector<LogicEvent> eventsNamed(const std::string& name) const;
@@ -100,6 +104,7 @@ protected:
 
 private:
     void listenForLogicEvents();
+    std::map<const Tool*, engine::Vec2> _homes;
     std::vector<engine::EventListenerCustom*> _listeners;
 };
 
