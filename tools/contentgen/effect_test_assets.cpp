@@ -26,15 +26,17 @@ const std::string kLogics = "content/test/logics/";
 
 const Rgba kMaskColors[] = {kMint, kSky, kLilac, kLemon};
 
-// One half of an eye mask: a rounded pad with the mask's number, leaning to its side.
+// One half of an eye mask, drawn on its own side of a whole mask's width (both pieces sit on
+// the tool's centre): a rounded pad with the mask's number and side.
 Canvas maskPiece(int number, int side) {
-    Canvas c(56, 40);
+    Canvas c(104, 40);
     const Rgba face = kMaskColors[number - 1];
-    c.fillEllipse(28, 20, 26, 18, withAlpha(face, 235));
-    c.strokeEllipse(28, 20, 26, 18, 2, darker(face, 0.35f));
+    const float cx = side == 1 ? 26.0f : 78.0f;
+    c.fillEllipse(cx, 20, 25, 18, withAlpha(face, 235));
+    c.strokeEllipse(cx, 20, 25, 18, 2, darker(face, 0.35f));
     c.draw(partPicture(30, 18, withAlpha(kWhite, 90),
                        std::to_string(number) + (side == 1 ? "L" : "R"), true),
-           13, 11);
+           static_cast<int>(cx) - 15, 11);
     return c;
 }
 
@@ -61,8 +63,10 @@ void addFirstDabBrushes(AssetSink& out) {
 
 void addEffectTools(AssetSink& out) {
     out.pack.writePicture(kEffects + "mask_tool.png", partPicture(120, 80, kPeach, "mask", false));
-    out.pack.writePicture(kEffects + "mask_tool_s.png",
-                          glowPicture(120, 80, darker(kPeach, 0.2f), "selected"));
+    // The selected picture lies over the pieces: a frame that leaves them seen.
+    Canvas frame(120, 80);
+    frame.strokeRoundedRect({2, 2, 116, 76}, 12, 4, darker(kPeach, 0.3f));
+    out.pack.writePicture(kEffects + "mask_tool_s.png", frame);
     out.pack.writePicture(kEffects + "mask_tool_u.png", partPicture(100, 60, kPink, "mask", true));
     out.pack.writePicture(kEffects + "shadow_tool.png",
                           partPicture(90, 110, withAlpha(kWhite, 40), "stand", false));
