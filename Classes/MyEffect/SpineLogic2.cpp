@@ -1,9 +1,7 @@
 #include "MyEffect/SpineLogic2.h"
 
 #include "MyEffect/ScribbleSpineNode.h"
-#include "depends/module/LogicMessages.h"
-#include "depends/module/ToolEvents.h"
-#include "engine/base/Log.h"
+#include "MyEffect/SpineLogics.h"
 
 SpineLogic2* SpineLogic2::createRuntime() {
     return engine::createAutoreleased<SpineLogic2>();
@@ -11,13 +9,8 @@ SpineLogic2* SpineLogic2::createRuntime() {
 
 void SpineLogic2::dataRefresh() {
     OperateLogic::dataRefresh();
-    if (!_bean) return;
-    _skeleton = dynamic_cast<engine::spine::SkeletonAnimation*>(_bean->model.get());
-    if (!_skeleton) {
-        engine::log("%s", logic_messages::kDataMismatch);
-        return;
-    }
-    if (_eraseList.readNames(_bean->boneName)) collectCanvases();
+    _skeleton = spineModelOrLog(getBean());
+    if (_skeleton && _eraseList.readNames(_bean->boneName)) collectCanvases();
 }
 
 void SpineLogic2::collectCanvases() {
@@ -27,21 +20,4 @@ void SpineLogic2::collectCanvases() {
         if (!skeleton->findSlot(slot)) return nullptr;
         return ScribbleSpineNode::getScribbleNodeIncache(slot);
     });
-}
-
-void SpineLogic2::touchDown(const engine::Vec2& point) {
-    OperateLogic::touchDown(point);
-    collectCanvases();
-    if (_bean) _eraseList.prepareToErase(_bean->brushPath);
-    dispatchLogicEvent(tool_events::kLogicBegin, boneNameText());
-}
-
-void SpineLogic2::touchMove(const engine::Vec2& previous, const engine::Vec2& current) {
-    OperateLogic::touchMove(previous, current);
-    _eraseList.paint(previous, current);
-}
-
-void SpineLogic2::touchEnd(const engine::Vec2& point) {
-    OperateLogic::touchEnd(point);
-    dispatchLogicEvent(tool_events::kLogicDone, boneNameText());
 }

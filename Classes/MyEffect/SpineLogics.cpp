@@ -30,14 +30,17 @@ Size attachmentSize(const Attachment* attachment) {
 
 }  // namespace
 
+engine::spine::SkeletonAnimation* spineModelOrLog(const ToolBean* bean) {
+    auto* skeleton =
+        bean ? dynamic_cast<engine::spine::SkeletonAnimation*>(bean->model.get()) : nullptr;
+    if (bean && !skeleton) engine::log("%s", logic_messages::kDataMismatch);
+    return skeleton;
+}
+
 bool SpineCanvasLogic::findSlot() {
     Logic_MakeUp::dataRefresh();
-    if (!_bean) return false;
-    _skeleton = dynamic_cast<engine::spine::SkeletonAnimation*>(_bean->model.get());
-    if (!_skeleton) {
-        engine::log("%s", logic_messages::kDataMismatch);
-        return false;
-    }
+    _skeleton = spineModelOrLog(getBean());
+    if (!_skeleton) return false;
     if (!_skeleton->findSlot(_bean->boneName)) {
         engine::log("逻辑要操作的骨骼不存在：%s", _bean->boneName.c_str());
         return false;

@@ -6,6 +6,10 @@
 #include "depends/module/Logic_MakeUp.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 
+// The bean's model seen as a Spine skeleton; null, logging "传入数据与逻辑处理类所需数据不符...",
+// when there is a bean whose model is none.
+engine::spine::SkeletonAnimation* spineModelOrLog(const ToolBean* bean);
+
 // What the spine painting logics share: the slot canvas (ScribbleSpineNode) of the slot the
 // tool's boneName names, found in the canvas cache or made, and strokes painted onto it
 // through the tool's brush, laying the target picture "makeup/<targetPath>/<item>.png".

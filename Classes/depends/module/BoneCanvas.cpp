@@ -15,6 +15,12 @@ engine::Armature* armatureOf(const ToolBean* bean) {
     return bean ? dynamic_cast<engine::Armature*>(bean->model.get()) : nullptr;
 }
 
+engine::Armature* armatureOrLog(const ToolBean* bean) {
+    engine::Armature* armature = armatureOf(bean);
+    if (bean && !armature) engine::log("%s", logic_messages::kDataMismatch);
+    return armature;
+}
+
 Bone* findBone(engine::Armature* armature, const std::string& name) {
     Bone* bone = armature ? armature->getBone(name) : nullptr;
     if (armature && !bone) engine::log("%s: %s", logic_messages::kNoSuchBone, name.c_str());

@@ -15,6 +15,10 @@ namespace bone_canvas {
 // armature.
 engine::Armature* armatureOf(const ToolBean* bean);
 
+// The same, logging the fixed mismatch line ("传入数据与逻辑处理类所需数据不符...") when there is a
+// bean whose model is no armature.
+engine::Armature* armatureOrLog(const ToolBean* bean);
+
 // The armature's bone of that name; null, and the fixed bone-name log line, when it has none.
 engine::Bone* findBone(engine::Armature* armature, const std::string& name);
 

@@ -1,8 +1,6 @@
 #include "depends/module/Logic_1.h"
 
 #include "depends/module/BoneCanvas.h"
-#include "depends/module/LogicMessages.h"
-#include "engine/base/Log.h"
 
 Logic_1* Logic_1::createRuntime() {
     return engine::createAutoreleased<Logic_1>();
@@ -11,8 +9,7 @@ Logic_1* Logic_1::createRuntime() {
 void Logic_1::dataRefresh() {
     OperateLogic::dataRefresh();
     if (!_bean) return;
-    _armature = bone_canvas::armatureOf(getBean());
-    if (!_armature) engine::log("%s", logic_messages::kDataMismatch);
+    _armature = bone_canvas::armatureOrLog(getBean());
 }
 
 void Logic_1::touchDown(const engine::Vec2& point) {

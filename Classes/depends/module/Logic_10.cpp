@@ -1,8 +1,6 @@
 #include "depends/module/Logic_10.h"
 
 #include "depends/module/BoneCanvas.h"
-#include "depends/module/LogicMessages.h"
-#include "engine/base/Log.h"
 
 Logic_10* Logic_10::createRuntime() {
     return engine::createAutoreleased<Logic_10>();
@@ -12,11 +10,8 @@ void Logic_10::dataRefresh() {
     Logic_MakeUp::dataRefresh();
     if (!_bean) return;
     _targetPath = makeupTargetPath(_bean->targetPath, _index);
-    _armature = bone_canvas::armatureOf(getBean());
-    if (!_armature) {
-        engine::log("%s", logic_messages::kDataMismatch);
-        return;
-    }
+    _armature = bone_canvas::armatureOrLog(getBean());
+    if (!_armature) return;
     engine::Bone* bone = bone_canvas::findBone(_armature.get(), _bean->boneName);
     _canvas = bone_canvas::obtain(bone, bone_canvas::Start::Empty);
     if (!_canvas) return;

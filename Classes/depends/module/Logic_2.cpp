@@ -1,9 +1,7 @@
 #include "depends/module/Logic_2.h"
 
 #include "depends/module/BoneCanvas.h"
-#include "depends/module/LogicMessages.h"
 #include "depends/module/ToolEvents.h"
-#include "engine/base/Log.h"
 
 namespace {
 const char* const kEraseKey = "Logic_2.erase";
@@ -16,11 +14,8 @@ Logic_2* Logic_2::createRuntime() {
 void Logic_2::dataRefresh() {
     OperateLogic::dataRefresh();
     if (!_bean) return;
-    _armature = bone_canvas::armatureOf(getBean());
-    if (!_armature) {
-        engine::log("%s", logic_messages::kDataMismatch);
-        return;
-    }
+    _armature = bone_canvas::armatureOrLog(getBean());
+    if (!_armature) return;
     engine::Bone* bone = bone_canvas::findBone(_armature.get(), _bean->boneName);
     _canvas = bone_canvas::obtain(bone, bone_canvas::Start::WithPicture);
     prepareEraser();

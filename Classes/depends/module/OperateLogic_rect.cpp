@@ -1,9 +1,7 @@
 #include "depends/module/OperateLogic_rect.h"
 
 #include "depends/module/BoneCanvas.h"
-#include "depends/module/LogicMessages.h"
 #include "depends/module/StrokeHits.h"
-#include "engine/base/Log.h"
 
 OperateLogic_rect* OperateLogic_rect::createRuntime() {
     return engine::createAutoreleased<OperateLogic_rect>();
@@ -18,8 +16,7 @@ void OperateLogic_rect::dataRefresh() {
 }
 
 engine::Armature* OperateLogic_rect::takeArmature() {
-    _armature = bone_canvas::armatureOf(getBean());
-    if (!_armature) engine::log("%s", logic_messages::kDataMismatch);
+    _armature = bone_canvas::armatureOrLog(getBean());
     return _armature.get();
 }
 

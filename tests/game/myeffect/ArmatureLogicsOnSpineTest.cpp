@@ -30,14 +30,11 @@ const FailureCase kCases[] = {
     {"MyLogic_e6", true, false},        {"MyLogic_11", true, true},
 };
 
-class ArmatureLogicsOnSpineTest : public ToolEffectStage {
+class ArmatureLogicsOnSpineTest : public PaintFaceStage {
 protected:
     void SetUp() override {
-        ToolEffectStage::SetUp();
-        if (IsSkipped()) return;
-        showStage();
-        model = showPaintFace(Vec2(320, 400));
-        ASSERT_TRUE(model);
+        PaintFaceStage::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         blusherPicture = model->findSlot("blusher")->getAttachment();
     }
 
@@ -61,7 +58,6 @@ protected:
         return std::find(names.begin(), names.end(), name) != names.end();
     }
 
-    engine::spine::SkeletonAnimation* model = nullptr;
     const engine::spine::Attachment* blusherPicture = nullptr;
 };
 

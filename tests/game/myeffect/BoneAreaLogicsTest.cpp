@@ -14,16 +14,8 @@ namespace {
 
 // The pack's "logic_face" at (320, 560): "eye_l" covers x 230..300, "eye_r" x 340..410, both
 // y 592..628; "spot_1" covers x 265..315 and "spot_2" x 295..345, both y 645..695.
-class BoneAreaLogicsTest : public ToolEffectStage {
+class BoneAreaLogicsTest : public FaceStage {
 protected:
-    void SetUp() override {
-        ToolEffectStage::SetUp();
-        if (IsSkipped()) return;
-        showStage();
-        face = showFace(Vec2(320, 560));
-        ASSERT_TRUE(face);
-    }
-
     OperateLogic_rect* areaTool(const std::string& logic, const std::string& boneName) {
         ToolSpec spec;
         spec.logic = logic;
@@ -37,7 +29,6 @@ protected:
         return face->getBone(bone)->getDisplayRenderNode()->getOpacity();
     }
 
-    engine::Armature* face = nullptr;
     Tool* tool = nullptr;
 };
 

@@ -23,16 +23,8 @@ const Vec2 kCheekL(260, 520);
 const Vec2 kCheekR(380, 520);
 const Rgba kHalfBlue{0, 0, 128, 128};
 
-class BoneCanvasLogicsTest : public ToolEffectStage {
+class BoneCanvasLogicsTest : public FaceStage {
 protected:
-    void SetUp() override {
-        ToolEffectStage::SetUp();
-        if (IsSkipped()) return;
-        showStage();
-        face = showFace(Vec2(320, 560));
-        ASSERT_TRUE(face);
-    }
-
     Tool* canvasTool(const std::string& logic, const std::string& boneName,
                      const std::string& targetPath = "test_cheek") {
         ToolSpec spec;
@@ -47,8 +39,6 @@ protected:
     ScribbleTouchNode* canvasOf(const std::string& bone) const {
         return bone_canvas::shownCanvas(face->getBone(bone));
     }
-
-    engine::Armature* face = nullptr;
 };
 
 struct BlendCase {

@@ -19,16 +19,8 @@ namespace {
 
 const char* const kBubble = "content/test/logics/bubble.png";
 
-class BubbleLogicsTest : public ToolEffectStage {
+class BubbleLogicsTest : public FaceStage {
 protected:
-    void SetUp() override {
-        ToolEffectStage::SetUp();
-        if (IsSkipped()) return;
-        showStage();
-        face = showFace(Vec2(320, 560));
-        ASSERT_TRUE(face);
-    }
-
     template <typename Logic>
     Logic* bubbleTool(const std::string& logic, const std::string& bone,
                       engine::Node* model = nullptr) {
@@ -48,7 +40,6 @@ protected:
         return bubbles;
     }
 
-    engine::Armature* face = nullptr;
     Tool* tool = nullptr;
 };
 

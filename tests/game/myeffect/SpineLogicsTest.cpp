@@ -24,16 +24,8 @@ namespace {
 const char* const kEraserBrush = "content/brush/brush_eraser.png";
 const float kLeftCheek = 254, kRightCheek = 386, kBlusherY = 570, kShadowY = 650;
 
-class SpineLogicsTest : public ToolEffectStage {
+class SpineLogicsTest : public PaintFaceStage {
 protected:
-    void SetUp() override {
-        ToolEffectStage::SetUp();
-        if (IsSkipped()) return;
-        showStage();
-        model = showPaintFace(Vec2(320, 400));
-        ASSERT_TRUE(model);
-    }
-
     Tool* spineTool(const std::string& logic, const std::string& slot,
                     const std::string& brush = kHardBrush, engine::Node* on = nullptr) {
         ToolSpec spec;
@@ -71,8 +63,6 @@ protected:
     void paintAcross(Tool* tool, float y, float fromX, float toX) {
         stroke(tool, Vec2(fromX, y), Vec2(toX, y), 10);
     }
-
-    engine::spine::SkeletonAnimation* model = nullptr;
 };
 
 TEST_F(SpineLogicsTest, ADragLaysTheTargetOnlyAlongItsPath) {

@@ -185,4 +185,20 @@ std::vector<LogicEvent> ToolEffectStage::eventsNamed(const std::string& name) co
     return named;
 }
 
+void FaceStage::SetUp() {
+    ToolEffectStage::SetUp();
+    if (IsSkipped()) return;
+    showStage();
+    face = showFace(Vec2(320, 560));
+    ASSERT_TRUE(face);
+}
+
+void PaintFaceStage::SetUp() {
+    ToolEffectStage::SetUp();
+    if (IsSkipped()) return;
+    showStage();
+    model = showPaintFace(Vec2(320, 400));
+    ASSERT_TRUE(model);
+}
+
 }  // namespace myeffect_test

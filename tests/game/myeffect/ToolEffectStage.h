@@ -108,4 +108,18 @@ private:
     std::vector<engine::EventListenerCustom*> _listeners;
 };
 
+// The stage with the armature "logic_face" at (320, 560).
+class FaceStage : public ToolEffectStage {
+protected:
+    void SetUp() override;
+    engine::Armature* face = nullptr;
+};
+
+// The stage with the Spine skeleton "paint_face" at (320, 400).
+class PaintFaceStage : public ToolEffectStage {
+protected:
+    void SetUp() override;
+    engine::spine::SkeletonAnimation* model = nullptr;
+};
+
 }  // namespace myeffect_test

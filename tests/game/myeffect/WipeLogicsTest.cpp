@@ -17,16 +17,8 @@ namespace {
 
 const char* const kBubble = "content/test/logics/bubble.png";
 
-class WipeLogicsTest : public ToolEffectStage {
+class WipeLogicsTest : public FaceStage {
 protected:
-    void SetUp() override {
-        ToolEffectStage::SetUp();
-        if (IsSkipped()) return;
-        showStage();
-        face = showFace(Vec2(320, 560));
-        ASSERT_TRUE(face);
-    }
-
     OperateLogic* wipeTool(const std::string& logic, const std::string& bone = "face") {
         ToolSpec spec;
         spec.logic = logic;
@@ -76,7 +68,6 @@ protected:
         return count;
     }
 
-    engine::Armature* face = nullptr;
     Tool* tool = nullptr;
     std::vector<engine::Sprite*> onLine, offLine;
 };
