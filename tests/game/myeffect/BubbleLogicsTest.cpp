@@ -152,31 +152,30 @@ TEST_F(BubbleLogicsTest, AStrokeOverTheBoneLeavesGrowingBubblesWhereItPasses) {
     }
 }
 
-TEST_F(BubbleLogicsTest, MyLogic1StopsAtOneHundredAndFiftyOneBubbles) {
-    auto* logic = bubbleTool<MyLogic_1>("MyLogic_1", "soap");
-    ASSERT_TRUE(logic);
-    pressAt(tool, Vec2(260, 455));
-    for (int pass = 0; pass < 3; ++pass) {
-        dragTo(Vec2(380, 455), 30);
-        dragTo(Vec2(260, 455), 30);
+TEST_F(BubbleLogicsTest, MyLogic1StopsAtOneHundredAndFiftyOneBubblesAndMyLogic5GoesOn) {
+    // 180 moves along the soap's middle row, all starting on it (MyLogic_5's unscaled area
+    // ends at x = 345).
+    const struct {
+        const char* logic;
+        float farX;
+        size_t bubbles;
+    } cases[] = {{"MyLogic_1", 380, 151}, {"MyLogic_5", 330, 180}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.logic);
+        auto* logic = bubbleTool<Logic_3>(c.logic, "soap");
+        ASSERT_TRUE(logic);
+        pressAt(tool, Vec2(260, 455));
+        for (int pass = 0; pass < 3; ++pass) {
+            dragTo(Vec2(c.farX, 455), 30);
+            dragTo(Vec2(260, 455), 30);
+        }
+        release();
+        EXPECT_EQ(logic->getResults().size(), c.bubbles);
+        stroke(tool, Vec2(270, 450), Vec2(320, 450), 10);
+        EXPECT_EQ(logic->getResults().size(), c.bubbles == 151 ? 151u : c.bubbles + 10);
+        manager->unregisterTool(tool);
     }
-    release();
-    EXPECT_EQ(logic->getResults().size(), 151u);
-    EXPECT_EQ(bubblesOnStage(), 151);
-    stroke(tool, Vec2(260, 450), Vec2(380, 450), 20);
-    EXPECT_EQ(bubblesOnStage(), 151);
-}
-
-TEST_F(BubbleLogicsTest, MyLogic5HasNoLimit) {
-    auto* logic = bubbleTool<MyLogic_5>("MyLogic_5", "soap");
-    ASSERT_TRUE(logic);
-    pressAt(tool, Vec2(260, 455));
-    for (int pass = 0; pass < 3; ++pass) {
-        dragTo(Vec2(330, 455), 30);
-        dragTo(Vec2(260, 455), 30);
-    }
-    release();
-    EXPECT_EQ(logic->getResults().size(), 180u);
+    EXPECT_EQ(bubblesOnStage(), 151 + 190);
 }
 
 TEST_F(BubbleLogicsTest, StrokesSendBeginAndDoneWithTheBoneName) {
