@@ -33,9 +33,9 @@ protected:
     // the logic.
     void giveBubbles(OperateLogic* logic) {
         for (int i = 0; i < 12; ++i)
-            onLine.push_back(bubbleAt(logic, Vec2(100 + 40 * i, 300)));
+            onLine.emplace_back(bubbleAt(logic, Vec2(100 + 40 * i, 300)));
         for (int i = 0; i < 3; ++i)
-            offLine.push_back(bubbleAt(logic, Vec2(200 + 100 * i, 200)));
+            offLine.emplace_back(bubbleAt(logic, Vec2(200 + 100 * i, 200)));
     }
 
     engine::Sprite* bubbleAt(OperateLogic* logic, const Vec2& point) {
@@ -61,15 +61,16 @@ protected:
         return logic->getResults().size();
     }
 
-    int onStage(const std::vector<engine::Sprite*>& bubbles) const {
+    int onStage(const std::vector<engine::RefPtr<engine::Sprite>>& bubbles) const {
         int count = 0;
-        for (engine::Sprite* bubble : bubbles)
+        for (const auto& bubble : bubbles)
             count += bubble->getParent() == stage ? 1 : 0;
         return count;
     }
 
     Tool* tool = nullptr;
-    std::vector<engine::Sprite*> onLine, offLine;
+    // Held here, so a bubble wiped away can still be asked where it is.
+    std::vector<engine::RefPtr<engine::Sprite>> onLine, offLine;
 };
 
 TEST_F(WipeLogicsTest, MyLogic2WearsTheBonesPictureAwayAlongTheStroke) {
@@ -105,7 +106,7 @@ TEST_F(WipeLogicsTest, MyLogic2WipesTenCrossedNodesPerCheckAndEveryOneOfThem) {
     wait(0.3f);
     EXPECT_EQ(onStage(onLine), 0);
     EXPECT_EQ(onStage(offLine), 3);
-    for (engine::Sprite* bubble : offLine)
+    for (const auto& bubble : offLine)
         EXPECT_EQ(bubble->getScale(), 1.0f);
 }
 
