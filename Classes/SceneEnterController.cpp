@@ -4,6 +4,7 @@
 #include "LoadingLayer.h"
 #include "LoadingScene.h"
 #include "PlaceStandInScene.h"
+#include "Scene/DressUpScene.h"
 #include "Scene/HomeScene.h"
 #include "Scene/map/MapScene.h"
 #include "Scene/nailpreset/NailPresetScene.h"
@@ -38,7 +39,7 @@ engine::Scene* buildMakeUpScene() {
     return standInScene("MakeUpScene");
 }
 engine::Scene* buildDressUpScene() {
-    return standInScene("DressUpScene");
+    return DressUpScene::scene();
 }
 engine::Scene* buildPhotoScene() {
     return standInScene("PhotoScene");

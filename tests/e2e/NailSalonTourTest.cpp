@@ -1,4 +1,4 @@
-// The nail salon played by the headless program from the map: nails reshaped, a ring, one nail
+// The nail salon played by the headless program, entered from the dress-up scene's next button: nails reshaped, a ring, one nail
 // designed and then one design applied to all five, each visible on the hand; a picture in
 // the album and on to the photo scene.
 #include <gtest/gtest.h>
@@ -62,6 +62,7 @@ TEST(NailSalonTour, DesignsTheNailsSavesAPictureAndGoesOnToThePhotoScene) {
          out.path()},
         280);
     ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("reached DressUpScene"), std::string::npos);
     EXPECT_NE(run.output.find("reached NailPresetScene"), std::string::npos);
     EXPECT_NE(run.output.find("reached PhotoScene"), std::string::npos);
 

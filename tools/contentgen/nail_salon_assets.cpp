@@ -277,10 +277,6 @@ void addSounds(AssetSink& out) {
     writeSound(out, "sound/slide_in.mp3", sweep(300, 900, 0.35f, Timbre::Pluck), 0.5f);
     writeSound(out, "sound/ui/public/button_camera.mp3", chime({1760, 880}, 0.05f, Timbre::Pluck),
                0.3f);
-    // DRESS-MERGE: the dress-up scene's pack writes these two; drop them here when it lands.
-    writeSound(out, "sound/tool/select7.mp3", chime({1046.5f, 1318.5f}, 0.05f, Timbre::Pluck),
-               0.3f);
-    writeSound(out, "sound/ui/button_next.mp3", sweep(600, 1200, 0.3f, Timbre::Bell), 0.5f);
 }
 
 }  // namespace

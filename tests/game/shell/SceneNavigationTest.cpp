@@ -125,13 +125,13 @@ TEST_F(SceneNavigationTest, OtherDestinationsKeepTheRecord) {
 }
 
 TEST_F(SceneNavigationTest, StandInShowsThePlaceName) {
-    navigation()->enterDressScene();
-    ASSERT_TRUE(reach("DressUpScene"));
+    navigation()->enterPhotoScene();
+    ASSERT_TRUE(reach("PhotoScene"));
     engine::Node* label =
         findNodeByName(director()->getRunningScene(), PlaceStandInScene::kLabelName);
     auto* text = dynamic_cast<engine::Label*>(label);
     ASSERT_NE(text, nullptr);
-    EXPECT_EQ(text->getString(), "DressUpScene");
+    EXPECT_EQ(text->getString(), "PhotoScene");
     EXPECT_TRUE(text->isVisible());
 }
 
@@ -178,22 +178,33 @@ INSTANTIATE_TEST_SUITE_P(
     EveryPlace, StandInBackKeyTest,
     ::testing::Values(
         BackKeyCase{"MakeUpScene", [] { navigation()->enterMakeupScene(); }, "MapScene"},
-        BackKeyCase{"DressUpScene", [] { navigation()->enterDressScene(); }, "MapScene"},
         BackKeyCase{"PhotoScene", [] { navigation()->enterPhotoScene(); }, "MapScene"},
         BackKeyCase{"NecklaceScene", [] { navigation()->enterMiniTwo(); }, "MapScene"}),
     [](const ::testing::TestParamInfo<BackKeyCase>& info) {
         return std::string(info.param.place);
     });
 
-// The nail salon is built: its back key asks first, and "yes" leaves through the loading road.
-TEST_F(SceneNavigationTest, TheNailSalonLeavesForTheMapOnceItsDialogSaysYes) {
-    navigation()->enterMiniOne();
-    ASSERT_TRUE(reach("NailPresetScene"));
+// The built places: the back key asks first (a second press answers "no"), and "yes" leaves
+// through the loading road.
+class BuiltPlaceBackKeyTest : public SceneNavigationTest,
+                              public ::testing::WithParamInterface<Destination> {};
+
+TEST_P(BuiltPlaceBackKeyTest, LeavesThroughTheLoadingRoadOnceTheDialogSaysYes) {
+    const Destination& place = GetParam();
+    place.enter();
+    ASSERT_TRUE(reach(place.sceneName));
     GameData::getInstance()->setEyeId(5);
+    releaseBackKey();
+    ASSERT_NE(PopDialog::getShowingDialog(), nullptr);
+    releaseBackKey();
+    advance(kFrame);
+    EXPECT_EQ(PopDialog::getShowingDialog(), nullptr);
+    EXPECT_EQ(runningSceneName(), place.sceneName);
+    EXPECT_FALSE(SceneController::getInstance()->isChanging());
+
     releaseBackKey();
     PopDialog* dialog = PopDialog::getShowingDialog();
     ASSERT_NE(dialog, nullptr);
-    EXPECT_FALSE(SceneController::getInstance()->isChanging());
     dialog->answerYes();
     advance(kFrame);
     engine::TransitionFade* fade = runningFade();
@@ -202,6 +213,15 @@ TEST_F(SceneNavigationTest, TheNailSalonLeavesForTheMapOnceItsDialogSaysYes) {
     ASSERT_TRUE(reach("MapScene"));
     EXPECT_EQ(GameData::getInstance()->getEyeId(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryBuiltPlace, BuiltPlaceBackKeyTest,
+    ::testing::Values(
+        Destination{"enterDressScene", [] { navigation()->enterDressScene(); }, "DressUpScene"},
+        Destination{"enterMiniOne", [] { navigation()->enterMiniOne(); }, "NailPresetScene"}),
+    [](const ::testing::TestParamInfo<Destination>& info) {
+        return std::string(info.param.sceneName);
+    });
 
 TEST_F(SceneNavigationTest, HomeFromTheSplashRemovesAnOpenDialogFirst) {
     bool answered = false;

@@ -1,12 +1,11 @@
 #include "Scene/nailpreset/strip/NailItemStrip.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "Scene/map/MapPaths.h"
 #include "depends/CFLayer.h"
 #include "depends/CMVisibleRect.h"
-#include "depends/component/FileUtility.h"
+#include "depends/component/IconCells.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Log.h"
@@ -79,15 +78,7 @@ void NailItemStrip::prepareItemData(const std::string& category) {
         if (_style.logCacheHits) engine::log("%s", kCacheHitMessage);
     } else {
         const std::string pattern = fillPathPattern(_style.iconPattern.c_str(), category);
-        GridCells icons;
-        const int count = FileUtility::getImgFileCount(pattern.substr(0, pattern.rfind('/')));
-        for (int number = 1; number <= count; ++number) {
-            char path[256];
-            std::snprintf(path, sizeof path, pattern.c_str(), number);
-            if (!FileUtility::isFileExist(path)) continue;
-            if (engine::Sprite* icon = engine::Sprite::create(path))
-                icons.push_back({icon, number});
-        }
+        GridCells icons = loadNumberedIcons(pattern.substr(0, pattern.rfind('/')));
         cached = _iconCache.emplace(category, std::move(icons)).first;
         playIconAnimation(cached->second);
     }

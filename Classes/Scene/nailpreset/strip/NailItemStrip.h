@@ -23,7 +23,7 @@ class NailItemStrip {
 public:
     // What differs between the two screens.
     struct Style {
-        // An icon's path: "%s" the category, "%d" its number; the folder holds them all.
+        // A category's icons: "%s" the category, "%d" the icon's number.
         std::string iconPattern;
         bool logCacheHits = false;
         // How many of the last icons jump when a category is first shown (0: all of them),
