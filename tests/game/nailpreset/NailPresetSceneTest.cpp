@@ -339,5 +339,19 @@ TEST_F(NailPresetSceneTest, LeavingTheSalonEndsTheVisitsDesigns) {
     EXPECT_EQ(engine::ArmatureDataManager::getInstance()->getArmatureData("nail"), nullptr);
 }
 
+// The salon replaced while its design screen is open, in the voice pause and the icons' jump:
+// the canvases go with the visit and nothing is left to run.
+TEST_F(NailPresetSceneTest, ASalonReplacedWithItsDesignScreenOpenLeavesNothingRunning) {
+    ASSERT_NO_FATAL_FAILURE(openSalon());
+    NailDesignLayer* design = openDesign(2);
+    ASSERT_NE(design, nullptr);
+    tapItem(design->getStrip(), 1);
+    EXPECT_FALSE(design->isVoiceAllowed());
+    runWith(engine::Node::create());
+    salon = nullptr;
+    wait(6.0f);
+    EXPECT_TRUE(NailController::getInstance()->getFingerLayers().empty());
+}
+
 }  // namespace
 }  // namespace nail_test
