@@ -1,6 +1,6 @@
-// The nail salon played by the headless program, entered from the dress-up scene's next button: nails reshaped, a ring, one nail
-// designed and then one design applied to all five, each visible on the hand; a picture in
-// the album and on to the photo scene.
+// The nail salon played by the headless program, entered from the dress-up scene's next
+// button: nails reshaped, a ring, one nail designed and then one design applied to all five,
+// each visible on the hand; a picture in the album and on to the photo scene.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
