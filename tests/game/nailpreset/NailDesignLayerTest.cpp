@@ -202,13 +202,15 @@ TEST_F(NailDesignLayerTest, DoneHandsOverTheRenderAndClosesTheScreen) {
     ASSERT_NE(openScreen(), nullptr);
     engine::Node* done = design->getUILayer()->getChildByName(NailDesignLayer::kDoneButton);
     ASSERT_NE(done, nullptr);
+    FingerLayer* canvas = finger();
+    const engine::RefPtr<NailDesignLayer> held(design);
     tapNode(done);
     EXPECT_EQ(finished.calls, 1);
     EXPECT_EQ(finished.finger, FingerLayer::FINGER_2);
     EXPECT_FALSE(finished.all);
     EXPECT_NE(finished.render, nullptr);
-    EXPECT_EQ(design->getParent(), nullptr);
-    EXPECT_EQ(finger()->getParent(), nullptr);
+    EXPECT_EQ(held->getParent(), nullptr);
+    EXPECT_EQ(canvas->getParent(), nullptr);
 }
 
 // Apply to all: the render is taken before the copy and the delegate hears "all".
@@ -248,15 +250,18 @@ TEST_F(NailDesignLayerTest, AScreenWithoutItsLayoutIsNotMade) {
 // A screen replaced in the middle of its entry and its voice pause leaves nothing behind.
 TEST_F(NailDesignLayerTest, AScreenReplacedDuringItsEntryOrVoicePauseLeavesNothingRunning) {
     ASSERT_NE(openScreen(false), nullptr);
+    FingerLayer* canvas = finger();
     wait(0.3f);
     runWith(engine::Node::create());
+    design = nullptr;
     wait(2.0f);
-    EXPECT_EQ(finger()->getParent(), nullptr);
+    EXPECT_EQ(canvas->getParent(), nullptr);
 
     ASSERT_NE(openScreen(), nullptr);
     tapItem(strip(), 1);
     EXPECT_FALSE(design->isVoiceAllowed());
     runWith(engine::Node::create());
+    design = nullptr;
     wait(6.0f);
     EXPECT_EQ(voices(), 1);
     // The finger still paints on the next screen.
