@@ -83,7 +83,6 @@ TEST_F(NailPresetSceneTest, TheHandShowsTheModelsPictureAndBlankNailsOnScreen) {
     EXPECT_EQ(hand->getTexture(),
               engine::TextureCache::getInstance().addImage("content/nailpreset/hands/hand_3.png"));
     const engine::Image shot = screen();
-    engine::saveScreenshot("/tmp/nailscene-salon.png");
     // The bare nail colour in the middle of every nail, the hand's skin beside it.
     for (int k = 1; k <= 5; ++k) {
         const auto nail = screenAt(shot, onHandNail(k, 100, 60));
@@ -223,7 +222,6 @@ TEST_F(NailPresetSceneTest, ANailTapOpensItsDesignScreenAndDonePutsTheDesignOnTh
     // The painted half is the right one, upright: red on the right near the base, bare on the
     // left, and the tip of the nail still at the top.
     const engine::Image shot = screen();
-    engine::saveScreenshot("/tmp/nailscene-designed.png");
     const auto right = screenAt(shot, onHandNail(3, 160, 100));
     const auto left = screenAt(shot, onHandNail(3, 40, 100));
     EXPECT_TRUE(near(right, kRed, 30)) << describe(right);
@@ -254,7 +252,6 @@ TEST_F(NailPresetSceneTest, ApplyToAllPutsTheDesignOnAllFiveNailsAndTakesTheGuid
     step();
     EXPECT_EQ(designScreen(), nullptr);
     const engine::Image shot = screen();
-    engine::saveScreenshot("/tmp/nailscene-all.png");
     for (int k = 1; k <= 5; ++k) {
         EXPECT_EQ(guideRing(k), nullptr) << k;
         EXPECT_TRUE(near(screenAt(shot, onHandNail(k, 160, 100)), kRed, 30)) << k;
