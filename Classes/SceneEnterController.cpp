@@ -4,6 +4,7 @@
 #include "LoadingScene.h"
 #include "PlaceStandInScene.h"
 #include "Scene/HomeScene.h"
+#include "Scene/PhotoScene.h"
 #include "Scene/map/MapScene.h"
 #include "base/GameData.h"
 #include "depends/PopDialog.h"
@@ -35,7 +36,7 @@ engine::Scene* buildDressUpScene() {
     return standInScene("DressUpScene");
 }
 engine::Scene* buildPhotoScene() {
-    return standInScene("PhotoScene");
+    return PhotoScene::scene();
 }
 engine::Scene* buildNailPresetScene() {
     return standInScene("NailPresetScene");

@@ -25,6 +25,7 @@ int main(int argc, char** argv) {
     contentgen::Mp3Writer sounds;
     contentgen::AssetSink sink{pack, sounds};
     contentgen::addShellAssets(sink);
+    contentgen::addPhotoAssets(sink);
     sounds.encodeInto(pack);
 
     pack.removeStaleFiles();

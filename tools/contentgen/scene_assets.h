@@ -36,5 +36,6 @@ void writeSound(AssetSink& out, const std::string& path, const std::vector<Note>
 
 // The scene asset lists.
 void addShellAssets(AssetSink& out);
+void addPhotoAssets(AssetSink& out);
 
 }  // namespace contentgen

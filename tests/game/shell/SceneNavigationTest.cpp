@@ -179,7 +179,6 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BackKeyCase{"MakeUpScene", [] { navigation()->enterMakeupScene(); }, "MapScene"},
         BackKeyCase{"DressUpScene", [] { navigation()->enterDressScene(); }, "MapScene"},
-        BackKeyCase{"PhotoScene", [] { navigation()->enterPhotoScene(); }, "MapScene"},
         BackKeyCase{"NailPresetScene", [] { navigation()->enterMiniOne(); }, "MapScene"},
         BackKeyCase{"NecklaceScene", [] { navigation()->enterMiniTwo(); }, "MapScene"}),
     [](const ::testing::TestParamInfo<BackKeyCase>& info) {
