@@ -249,6 +249,16 @@ void Director::purge(bool cancelTouches) {
     _animating = false;
     _ended = true;
     AutoreleasePool::current().clear();
+    // A hook may release the last reference of something that registers another hook.
+    for (size_t i = 0; i < _teardownHooks.size(); ++i) {
+        const std::function<void()> hook = _teardownHooks[i];
+        hook();
+    }
+    AutoreleasePool::current().clear();
+}
+
+void Director::addTeardownHook(std::function<void()> hook) {
+    if (hook) _teardownHooks.push_back(std::move(hook));
 }
 
 void Director::reset() {

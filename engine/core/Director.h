@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -82,6 +83,12 @@ public:
     // renderer and puts the defaults back (running, 1/60 s, not paused).
     void reset();
 
+    // Runs `hook` at every teardown (end() and reset()), after the scenes are gone: caches that
+    // keep GL objects or nodes in statics empty themselves there, so that nothing outlives the
+    // GL context the host closes after the game ends. Hooks stay registered for the process
+    // and run in the order they were added.
+    void addTeardownHook(std::function<void()> hook);
+
 private:
     Director();
     ~Director();
@@ -112,6 +119,7 @@ private:
     double _lastFrameTime = 0;
     float _deltaTime = 0;
     unsigned _totalFrames = 0;
+    std::vector<std::function<void()>> _teardownHooks;
 };
 
 }  // namespace engine

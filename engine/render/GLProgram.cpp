@@ -78,6 +78,15 @@ bool GLProgram::initWithSources(const std::string& name, const char* vertexSourc
     return true;
 }
 
+GLint GLProgram::getUniformLocation(const std::string& name) const {
+    if (!_program) return -1;
+    const auto found = _uniforms.find(name);
+    if (found != _uniforms.end()) return found->second;
+    const GLint location = glGetUniformLocation(_program, name.c_str());
+    _uniforms.emplace(name, location);
+    return location;
+}
+
 void GLProgram::use() const {
     glUseProgram(_program);
 }

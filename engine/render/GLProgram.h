@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <string>
+#include <unordered_map>
 
 namespace engine {
 
@@ -28,6 +29,9 @@ public:
     GLint projectionLocation() const { return _projection; }
     GLint textureLocation() const { return _texture; }
     GLint alphaThresholdLocation() const { return _alphaThreshold; }
+    // Any uniform by name: its location, or -1 when the program has none of that name (or is
+    // not built). Each name is asked of GL once and remembered.
+    GLint getUniformLocation(const std::string& name) const;
 
 private:
     GLuint compile(GLenum stage, const char* source);
@@ -37,6 +41,7 @@ private:
     GLint _projection = -1;
     GLint _texture = -1;
     GLint _alphaThreshold = -1;
+    mutable std::unordered_map<std::string, GLint> _uniforms;
 };
 
 }  // namespace engine

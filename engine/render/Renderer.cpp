@@ -145,8 +145,8 @@ Renderer::DrawState Renderer::stateFor(GLuint texture, const BlendFunc& blend) c
 }
 
 void Renderer::addGeometry(const Vertex* vertices, size_t vertexCount, const uint16_t* indices,
-                           size_t indexCount, uint32_t quads, GLuint texture,
-                           const BlendFunc& blend, float globalZ) {
+                           size_t indexCount, uint32_t quads, const DrawState& state,
+                           float globalZ) {
     if (vertexCount == 0 || indexCount == 0) return;
     if (vertexCount > kMaxBatchVertices) {
         log("Renderer: %zu vertices in one command is more than %zu; dropped", vertexCount,
@@ -162,7 +162,7 @@ void Renderer::addGeometry(const Vertex* vertices, size_t vertexCount, const uin
     command.firstIndex = static_cast<uint32_t>(f.indices.size());
     command.indexCount = static_cast<uint32_t>(indexCount);
     command.quads = quads;
-    command.state = stateFor(texture, blend);
+    command.state = state;
     f.vertices.insert(f.vertices.end(), vertices, vertices + vertexCount);
     // Quads keep no indices: their pattern is made while batching.
     if (quads == 0) f.indices.insert(f.indices.end(), indices, indices + indexCount);
@@ -179,8 +179,32 @@ void Renderer::addQuads(const Quad* quads, size_t count, GLuint texture, const B
         return;
     }
     static_assert(sizeof(Quad) == 4 * sizeof(Vertex), "a quad is four packed vertices");
-    addGeometry(&quads->bl, count * 4, nullptr, count * 6, static_cast<uint32_t>(count), texture,
-                blend, globalZ);
+    addGeometry(&quads->bl, count * 4, nullptr, count * 6, static_cast<uint32_t>(count),
+                stateFor(texture, blend), globalZ);
+}
+
+void Renderer::addProgramQuads(const Quad* quads, size_t count, const ProgramDraw& draw,
+                               float globalZ) {
+    if (count == 0) return;
+    if (!draw.program) {
+        log("Renderer: program quads without a program; %zu quads dropped", count);
+        return;
+    }
+    if (count * 4 > kMaxBatchVertices) {
+        const size_t half = count / 2;
+        addProgramQuads(quads, half, draw, globalZ);
+        addProgramQuads(quads + half, count - half, draw, globalZ);
+        return;
+    }
+    Frame& f = frame();
+    // Strokes submit the same draw dab after dab: only a change needs a new entry.
+    if (f.programDraws.empty() || f.programDraws.back() != draw) f.programDraws.push_back(draw);
+    DrawState state;
+    state.texture = draw.textures[0];
+    state.blend = draw.blend;
+    state.programDraw = static_cast<uint32_t>(f.programDraws.size());
+    addGeometry(&quads->bl, count * 4, nullptr, count * 6, static_cast<uint32_t>(count), state,
+                globalZ);
 }
 
 void Renderer::addTriangles(const Vertex* vertices, size_t vertexCount, const uint16_t* indices,
@@ -192,8 +216,8 @@ void Renderer::addTriangles(const Vertex* vertices, size_t vertexCount, const ui
             return;
         }
     }
-    addGeometry(vertices, vertexCount, indices, indexCount - indexCount % 3, 0, texture, blend,
-                globalZ);
+    addGeometry(vertices, vertexCount, indices, indexCount - indexCount % 3, 0,
+                stateFor(texture, blend), globalZ);
 }
 
 void Renderer::drawSolidQuad(const Vec2 corners[4], const Color4B& color, const BlendFunc& blend,
@@ -316,6 +340,7 @@ void Renderer::resetFrame(Frame& f) {
     f.vertices.clear();
     f.indices.clear();
     f.customs.clear();
+    f.programDraws.clear();
 }
 
 void Renderer::discard() {
@@ -399,7 +424,11 @@ void Renderer::drawGroup(Frame& f, uint32_t group) {
 void Renderer::appendToBatch(const Frame& f, const Command& command) {
     const bool fits = _batchVertices.size() + command.vertexCount <= kMaxBatchVertices;
     if (!_batchVertices.empty() && (!(command.state == _batchState) || !fits)) flush();
-    if (_batchVertices.empty()) _batchState = command.state;
+    if (_batchVertices.empty()) {
+        _batchState = command.state;
+        _batchDraw =
+            command.state.programDraw ? &f.programDraws[command.state.programDraw - 1] : nullptr;
+    }
     const uint16_t base = static_cast<uint16_t>(_batchVertices.size());
     _batchVertices.insert(_batchVertices.end(), f.vertices.begin() + command.first,
                           f.vertices.begin() + command.first + command.vertexCount);
@@ -448,7 +477,7 @@ void Renderer::bindGeometryState() {
 
 void Renderer::flush() {
     if (_batchVertices.empty()) return;
-    const GLProgram* program = _programs[static_cast<int>(_batchState.program)].get();
+    const GLProgram* program = programFor(_batchState);
     if (!program || !_target) {
         log("Renderer: drawing before init(); %zu vertices dropped", _batchVertices.size());
     } else {
@@ -464,7 +493,9 @@ void Renderer::flush() {
             glBindTexture(GL_TEXTURE_2D, _batchState.texture);
             glUniform1i(program->textureLocation(), 0);
         }
-        if (program->alphaThresholdLocation() >= 0) {
+        if (_batchDraw) {
+            applyProgramDraw(*_batchDraw);
+        } else if (program->alphaThresholdLocation() >= 0) {
             glUniform1f(program->alphaThresholdLocation(), _batchState.alphaThreshold);
         }
         glBlendFunc(_batchState.blend.src, _batchState.blend.dst);
@@ -477,6 +508,24 @@ void Renderer::flush() {
     _batchVertices.clear();
     _batchIndices.clear();
     _batchQuads = 0;
+    _batchDraw = nullptr;
+}
+
+const GLProgram* Renderer::programFor(const DrawState& state) const {
+    if (state.programDraw) return _batchDraw ? _batchDraw->program.get() : nullptr;
+    return _programs[static_cast<int>(state.program)].get();
+}
+
+void Renderer::applyProgramDraw(const ProgramDraw& draw) const {
+    // Unit 0 is bound with the batch's texture already; the others here, then back to unit 0
+    // so the engine's own draws find their texture where they expect it.
+    for (int unit = 1; unit < ProgramDraw::kTextureUnits; ++unit) {
+        if (!draw.textures[unit]) continue;
+        glActiveTexture(GL_TEXTURE0 + unit);
+        glBindTexture(GL_TEXTURE_2D, draw.textures[unit]);
+    }
+    glActiveTexture(GL_TEXTURE0);
+    draw.uniforms.apply();
 }
 
 // --- execution-time scissor and stencil ---

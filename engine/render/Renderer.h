@@ -12,6 +12,7 @@
 #include "engine/math/BlendFunc.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vec2.h"
+#include "engine/render/ProgramDraw.h"
 #include "engine/render/RenderTypes.h"
 
 namespace engine {
@@ -69,6 +70,11 @@ public:
                   float globalZ = 0);
     void addTriangles(const Vertex* vertices, size_t vertexCount, const uint16_t* indices,
                       size_t indexCount, GLuint texture, const BlendFunc& blend, float globalZ = 0);
+    // Quads drawn with a caller's program, textures and uniforms (see ProgramDraw). Consecutive
+    // submissions with an equal ProgramDraw are one draw call. The program is kept alive until
+    // the quads are drawn. Inside a clip shape the program is used as it is (no alpha test).
+    void addProgramQuads(const Quad* quads, size_t count, const ProgramDraw& draw,
+                         float globalZ = 0);
     // A plain-colour quad; corners bottom-left, bottom-right, top-left, top-right. The colour
     // is sent as given: premultiply it for a premultiplied blend.
     void drawSolidQuad(const Vec2 corners[4], const Color4B& color, const BlendFunc& blend,
@@ -123,9 +129,11 @@ private:
         BlendFunc blend{GL_ONE, GL_ONE_MINUS_SRC_ALPHA};
         ProgramKind program = ProgramKind::Color;
         float alphaThreshold = 1;
+        // 1 + index into the frame's programDraws for a caller's program; 0 for the engine's.
+        uint32_t programDraw = 0;
         bool operator==(const DrawState& o) const {
             return texture == o.texture && blend == o.blend && program == o.program &&
-                   alphaThreshold == o.alphaThreshold;
+                   alphaThreshold == o.alphaThreshold && programDraw == o.programDraw;
         }
     };
     enum class CommandType { Geometry, Custom, Group };
@@ -151,6 +159,7 @@ private:
         std::vector<Vertex> vertices;
         std::vector<uint16_t> indices;
         std::vector<std::function<void()>> customs;
+        std::vector<ProgramDraw> programDraws;
         Target target;
     };
 
@@ -160,8 +169,9 @@ private:
     DrawState stateFor(GLuint texture, const BlendFunc& blend) const;
     // `quads` > 0: the vertices are that many quads and `indices` is unused.
     void addGeometry(const Vertex* vertices, size_t vertexCount, const uint16_t* indices,
-                     size_t indexCount, uint32_t quads, GLuint texture, const BlendFunc& blend,
-                     float globalZ);
+                     size_t indexCount, uint32_t quads, const DrawState& state, float globalZ);
+    const GLProgram* programFor(const DrawState& state) const;
+    void applyProgramDraw(const ProgramDraw& draw) const;
 
     void drawFrame(Frame& frame);
     void drawGroup(Frame& frame, uint32_t group);
@@ -193,6 +203,7 @@ private:
     std::vector<Vertex> _batchVertices;
     std::vector<uint16_t> _batchIndices;
     DrawState _batchState;
+    const ProgramDraw* _batchDraw = nullptr;  // of the frame being drawn, for a caller's program
     uint32_t _batchQuads = 0;
     bool _glStateDirty = true;
     int _stencilLevels = 0;  // clips in force

@@ -317,6 +317,14 @@ AtlasPage* Atlas::createPage(const std::string& name, void* texture, int width, 
     return _pages.back().get();
 }
 
+AtlasRegion* Atlas::createRegion(const std::string& name, const void* owner) {
+    auto region = std::make_unique<AtlasRegion>();
+    region->name = name;
+    region->owner = owner;
+    _regions.push_back(std::move(region));
+    return _regions.back().get();
+}
+
 bool Atlas::ownsPage(const AtlasPage* page) const {
     return std::any_of(_pages.begin(), _pages.end(),
                        [page](const auto& p) { return p.get() == page; });

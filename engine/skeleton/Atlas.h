@@ -62,6 +62,9 @@ struct AtlasRegion {
     // Stored turned 90 degrees counter-clockwise in the page.
     bool rotate = false;
     float u = 0, v = 0, u2 = 0, v2 = 0;
+    // Regions made at run time for one attachment (a picture shown on it): that attachment.
+    // Null for the regions of the atlas file, which several attachments may share.
+    const void* owner = nullptr;
 
     // Recomputes u/v/u2/v2 from x, y, size, rotation and the page size.
     void updateUVs();
@@ -91,6 +94,9 @@ public:
     // Settings default to those of `like` when given.
     AtlasPage* createPage(const std::string& name, void* texture, int width, int height,
                           const AtlasPage* like = nullptr);
+    // A region made at run time for one attachment (`owner`), on no page yet; it lives as long
+    // as the atlas.
+    AtlasRegion* createRegion(const std::string& name, const void* owner);
     // Frees a page and its texture reference; regions still on it lose their page.
     void freePage(AtlasPage* page);
     bool ownsPage(const AtlasPage* page) const;
