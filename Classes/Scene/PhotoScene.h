@@ -71,6 +71,7 @@ public:
     // What the scene shows, for its tests.
     engine::spine::SkeletonAnimation* getModel() const { return _model; }
     engine::Node* getPhotoPanel() const { return _photoPanel; }
+    engine::ui::ActionTimeline* getPhotoPanelTimeline() const { return _photoPanelTimeline.get(); }
     engine::Node* getBackdropChooser() const { return _bgChooser; }
     engine::ParticleSystemQuad* getRunningParticle(const std::string& checkBoxName) const;
     engine::ParticleSystemQuad* getExtraEmitter() const { return _extraEmitter.get(); }

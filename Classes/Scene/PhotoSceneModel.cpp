@@ -6,6 +6,7 @@
 #include "Scene/PhotoScene.h"
 #include "base/GameData.h"
 #include "depends/CMVisibleRect.h"
+#include "depends/component/SpineUtils.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/events/EventDispatcher.h"
@@ -91,6 +92,29 @@ void PhotoScene::replaceModel() {
             engine::log("show %f--------", static_cast<double>(slot->color.a));
         }
     }
+    if (engine::Sprite* face = GameData::getInstance()->getMakeUpSprite()) {
+        if (engine::Sprite* scaled = getScaleSprite(face, kFaceScale)) {
+            SpineUtils::changeDisplay(_model, "make", scaled->getTexture());
+        }
+    }
+    GameData* record = GameData::getInstance();
+    applyRecordedItem(record->getHeadwearId(), record->getHeadwearStr(), "headwear",
+                      "替换headwear");
+    applyRecordedItem(record->getNecklaceId(), record->getNecklaceStr(), "necklace",
+                      "替换necklace");
+    applyRecordedItem(record->getEarringId(), record->getEarringStr(), "earings", "替换earrings");
+}
+
+void PhotoScene::applyRecordedItem(long itemId, const std::string& category, const char* slot,
+                                   const char* logLine) {
+    if (itemId == 0) {
+        slotShow(_model, slot, false);
+        return;
+    }
+    char path[256];
+    std::snprintf(path, sizeof path, "content/makeup/%s/%ld.png", category.c_str(), itemId);
+    SpineUtils::changeDisplay(_model, slot, path);
+    engine::log("%s", logLine);
 }
 
 void PhotoScene::slotShow(SkeletonAnimation* skeleton, const std::string& slotName, bool show) {
