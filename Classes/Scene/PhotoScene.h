@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "depends/StudioLayer.h"
+#include "depends/component/CMAudioUtil.h"
 #include "depends/device/RuntimePermissionDelegate.h"
 #include "engine/base/Ref.h"
 #include "engine/events/EventListenerTouch.h"
@@ -152,7 +153,7 @@ private:
     engine::Node* _bgChooser = nullptr;  // child of the UI layer
     engine::RefPtr<engine::ui::ActionTimeline> _bgChooserTimeline;
     bool _isFirstEnter = true;
-    int _voiceId = -1;                          // the last voice the scene started, or none
+    int _voiceId = CMAudioUtil::kNoSound;       // the last voice the scene started
     engine::ui::Button* _mailButton = nullptr;  // in the photo panel
     engine::ui::Button* _closeButton = nullptr;
     UIButtonLayer* _buttonLayer = nullptr;  // child of the UI layer

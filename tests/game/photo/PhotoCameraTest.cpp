@@ -312,6 +312,7 @@ TEST_F(PhotoCameraTest, APhotoAreaOfNoSizeTakesNoPhoto) {
 // The desktop's own device: a real album folder and the alert in the log.
 TEST_F(PhotoCameraTest, OnTheDesktopThePhotoIsAnOrdinaryPngInTheAlbumFolder) {
     ZQVInternalLibManager::setBackend(nullptr);
+    internalLib = nullptr;
     ASSERT_NO_FATAL_FAILURE(openSettledPhotoScene());
     ASSERT_NO_FATAL_FAILURE(takeGrantedPhoto());
     const std::string file = _writable.path() + "albums/" + kAlbum + "/1.png";

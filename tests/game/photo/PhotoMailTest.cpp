@@ -77,7 +77,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(takePhotoWithPermission(true));
         wait(0.8f);
         ASSERT_TRUE(photo->getPhotoPanel()->isVisible());
-        internalLib->answerNextSave(true);
+        if (internalLib) internalLib->answerNextSave(true);
     }
 };
 
@@ -187,6 +187,7 @@ TEST_F(PhotoMailTest, AFailedMailLeavesNoOldPictureBehindToBeSentLater) {
 // The desktop's own composer: a message file a mail program opens.
 TEST_F(PhotoMailTest, OnTheDesktopTheMessageCarriesThePictureAsAnAttachment) {
     ZQVInternalLibManager::setBackend(nullptr);
+    internalLib = nullptr;
     ASSERT_NO_FATAL_FAILURE(openPanelWithAPhoto());
     tapWidget(inPhotoPanel("btn_mail"));
     const std::string file = _writable.path() + "mail/1.eml";
