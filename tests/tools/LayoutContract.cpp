@@ -50,4 +50,54 @@ bool sameLoopValue(const std::string& property, const json& a, const json& b) {
     return a == b;
 }
 
+std::vector<std::string> contractBreaches(const json& layout, const LayoutContract& contract) {
+    std::vector<std::string> breaches;
+    if (!layout.is_object()) return {contract.file + " missing or not JSON"};
+    const auto types = widgetTypes(layout);
+    for (const auto& [name, type] : contract.widgets) {
+        const auto found = types.find(name);
+        if (found == types.end()) {
+            breaches.push_back(contract.file + ": no widget " + name);
+        } else if (found->second != type) {
+            breaches.push_back(contract.file + ": " + name + " is a " + found->second + ", not a " +
+                               type);
+        }
+    }
+    const auto ranges = animationRanges(layout);
+    for (const std::string& timeline : contract.timelines) {
+        const auto found = ranges.find(timeline);
+        if (found == ranges.end()) {
+            breaches.push_back(contract.file + ": no timeline " + timeline);
+            continue;
+        }
+        const int length = found->second.second - found->second.first;
+        if (length < 10) breaches.push_back(contract.file + ": " + timeline + " too short");
+        if (length > 180) breaches.push_back(contract.file + ": " + timeline + " too long");
+    }
+    return breaches;
+}
+
+std::vector<std::string> loopJumps(const json& layout, const std::string& animation, int& keyed) {
+    std::vector<std::string> jumps;
+    keyed = 0;
+    const auto ranges = animationRanges(layout);
+    const auto range = ranges.find(animation);
+    if (range == ranges.end()) return {"no animation " + animation};
+    const auto [start, end] = range->second;
+    for (const json& t : layout["animation"].value("timelines", json::array())) {
+        json first, last;
+        for (const json& k : t["frames"]) {
+            if (k["frame"] == start) first = k["value"];
+            if (k["frame"] == end) last = k["value"];
+        }
+        if (first.is_null() && last.is_null()) continue;
+        ++keyed;
+        if (first.is_null() || last.is_null() ||
+            !sameLoopValue(t.value("property", ""), first, last)) {
+            jumps.push_back(t.dump());
+        }
+    }
+    return jumps;
+}
+
 }  // namespace assetcheck

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace assetcheck {
 
@@ -24,5 +25,23 @@ nlohmann::json keyAt(const nlohmann::json& layout, const std::string& node,
 
 // Two key values a looping animation may join without a jump (turns by whole circles).
 bool sameLoopValue(const std::string& property, const nlohmann::json& a, const nlohmann::json& b);
+
+// What a scene looks up in a layout: named widgets of a type, and named animations.
+struct LayoutContract {
+    std::string file;
+    std::map<std::string, std::string> widgets;  // name -> type
+    std::vector<std::string> timelines;
+};
+
+// How `layout` breaks the contract, one line each: a widget missing or of another type, an
+// animation missing, shorter than 10 frames or longer than 180. Empty when it keeps it.
+std::vector<std::string> contractBreaches(const nlohmann::json& layout,
+                                          const LayoutContract& contract);
+
+// The timelines of `animation` that would jump when it loops (keyed on one end only, or with
+// other values on its first and last frame), one line each; `keyed` counts the timelines keyed
+// on either end.
+std::vector<std::string> loopJumps(const nlohmann::json& layout, const std::string& animation,
+                                   int& keyed);
 
 }  // namespace assetcheck

@@ -9,16 +9,10 @@
 #include <string>
 #include <vector>
 
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#include <stb_image.h>
-#pragma GCC diagnostic pop
-
 #include "AssetPack.h"
 #include "LayoutContract.h"
 #include "PackFiles.h"
+#include "engine/render/Image.h"
 
 namespace assetcheck {
 namespace {
@@ -53,46 +47,27 @@ std::string effectBox(int n) {
 }
 
 TEST_F(PhotoAssetContractTest, LayoutsHaveEveryNamedWidgetAndTimeline) {
-    struct Contract {
-        const char* file;
-        std::map<std::string, std::string> widgets;
-        std::vector<std::string> timelines;
-    };
-    Contract scene{"show_1.csb",
-                   {{"btn_people", "Button"},
-                    {"btn_bg", "Button"},
-                    {"public_btn_next", "Button"},
-                    {"btn_camera", "Button"},
-                    {"btn_particle", "Button"}},
-                   {"in", "open", "close"}};
+    LayoutContract scene{"show_1.csb",
+                         {{"btn_people", "Button"},
+                          {"btn_bg", "Button"},
+                          {"public_btn_next", "Button"},
+                          {"btn_camera", "Button"},
+                          {"btn_particle", "Button"}},
+                         {"in", "open", "close"}};
     for (int n = 1; n <= 6; ++n)
         scene.widgets[effectBox(n)] = "CheckBox";
-    Contract chooser{"show_2.csb", {{"show_btn_close", "Button"}}, {"in", "out"}};
+    LayoutContract chooser{"show_2.csb", {{"show_btn_close", "Button"}}, {"in", "out"}};
     for (int n = 1; n <= kBackdrops; ++n)
         chooser.widgets["show_btn_bg" + std::to_string(n)] = "Button";
-    const Contract panel{"show_4.csb",
-                         {{"show_Panel", "Panel"},
-                          {"show_frame", "ImageView"},
-                          {"btn_mail", "Button"},
-                          {"popup_btn_close", "Button"}},
-                         {"in", "standby", "out"}};
+    const LayoutContract panel{"show_4.csb",
+                               {{"show_Panel", "Panel"},
+                                {"show_frame", "ImageView"},
+                                {"btn_mail", "Button"},
+                                {"popup_btn_close", "Button"}},
+                               {"in", "standby", "out"}};
 
-    for (const Contract& c : {scene, chooser, panel}) {
-        const json file = layout(c.file);
-        ASSERT_TRUE(file.is_object()) << c.file << " missing or not JSON";
-        const auto types = widgetTypes(file);
-        for (const auto& [name, type] : c.widgets) {
-            ASSERT_TRUE(types.count(name)) << c.file << ": no widget " << name;
-            EXPECT_EQ(types.at(name), type) << c.file << ": " << name;
-        }
-        const auto ranges = animationRanges(file);
-        for (const std::string& timeline : c.timelines) {
-            ASSERT_TRUE(ranges.count(timeline)) << c.file << ": no timeline " << timeline;
-            const auto [start, end] = ranges.at(timeline);
-            EXPECT_GE(end - start, 10) << c.file << ": " << timeline << " too short";
-            EXPECT_LE(end - start, 180) << c.file << ": " << timeline << " too long";
-        }
-    }
+    for (const LayoutContract& c : {scene, chooser, panel})
+        EXPECT_EQ(contractBreaches(layout(c.file), c), std::vector<std::string>{});
 }
 
 TEST_F(PhotoAssetContractTest, HiddenButtonsStartHiddenAndNoSceneButtonPlaysALayoutSound) {
@@ -130,8 +105,9 @@ TEST_F(PhotoAssetContractTest, ThePhotoAreaSitsInsideTheFrameAndTheButtonsOnIt) 
     const json area = node(panel, "show_Panel");
     const auto frame = pack.resolve(node(panel, "show_frame").value("image", ""));
     ASSERT_TRUE(frame);
-    int frameWidth = 0, frameHeight = 0, channels = 0;
-    ASSERT_TRUE(stbi_info(frame->c_str(), &frameWidth, &frameHeight, &channels));
+    const engine::Image framePicture = engine::Image::fromFile(frame->string());
+    ASSERT_FALSE(framePicture.isEmpty());
+    const int frameWidth = framePicture.getWidth(), frameHeight = framePicture.getHeight();
     const double areaWidth = area["size"][0], areaHeight = area["size"][1];
     EXPECT_GT(areaWidth, 100);
     EXPECT_GT(areaHeight, 100);
@@ -148,57 +124,34 @@ TEST_F(PhotoAssetContractTest, ThePhotoAreaSitsInsideTheFrameAndTheButtonsOnIt) 
 }
 
 TEST_F(PhotoAssetContractTest, StandbyLoopsWithoutAJump) {
-    const json panel = layout("show_4.csb");
-    const auto [start, end] = animationRanges(panel).at("standby");
     int keyed = 0;
-    for (const json& t : panel["animation"]["timelines"]) {
-        json first, last;
-        for (const json& k : t["frames"]) {
-            if (k["frame"] == start) first = k["value"];
-            if (k["frame"] == end) last = k["value"];
-        }
-        if (first.is_null() && last.is_null()) continue;
-        ++keyed;
-        ASSERT_FALSE(first.is_null() || last.is_null()) << t;
-        EXPECT_TRUE(sameLoopValue(t["property"], first, last)) << t;
-    }
-    EXPECT_GT(keyed, 0);
+    EXPECT_EQ(loopJumps(layout("show_4.csb"), "standby", keyed), std::vector<std::string>{});
+    EXPECT_GT(keyed, 0) << "standby moves nothing";
 }
 
-struct Picture {
-    int width = 0, height = 0;
-    std::vector<unsigned char> rgb;
-};
-
-Picture readPicture(const std::filesystem::path& path) {
-    Picture picture;
-    int channels = 0;
-    unsigned char* pixels = stbi_load(path.c_str(), &picture.width, &picture.height, &channels, 3);
-    if (!pixels) return picture;
-    picture.rgb.assign(pixels, pixels + size_t(picture.width) * size_t(picture.height) * 3);
-    stbi_image_free(pixels);
-    return picture;
+engine::Image readPicture(const std::filesystem::path& path) {
+    return engine::Image::fromFile(path.string()).convertedTo(engine::PixelFormat::RGB888);
 }
 
 // How far apart two pictures of one size look: the mean difference of their channels.
-double meanDifference(const Picture& a, const Picture& b) {
-    if (a.rgb.size() != b.rgb.size() || a.rgb.empty()) return 0;
+double meanDifference(const engine::Image& a, const engine::Image& b) {
+    if (a.getDataLen() != b.getDataLen() || a.isEmpty()) return 0;
     double sum = 0;
-    for (size_t i = 0; i < a.rgb.size(); ++i)
-        sum += std::abs(int(a.rgb[i]) - int(b.rgb[i]));
-    return sum / double(a.rgb.size());
+    for (size_t i = 0; i < a.getDataLen(); ++i)
+        sum += std::abs(int(a.getData()[i]) - int(b.getData()[i]));
+    return sum / double(a.getDataLen());
 }
 
 TEST_F(PhotoAssetContractTest, BackdropsFillTheScreenAndLookDifferent) {
-    std::vector<Picture> backdrops;
+    std::vector<engine::Image> backdrops;
     const json chooser = layout("show_2.csb");
     for (int n = 1; n <= kBackdrops; ++n) {
         const std::string name = "content/photo/show_bg_" + std::to_string(n) + ".png";
         const auto path = pack.resolve(name);
         ASSERT_TRUE(path) << name;
         backdrops.push_back(readPicture(*path));
-        EXPECT_EQ(backdrops.back().width, 640) << name;
-        EXPECT_GE(backdrops.back().height, 1136) << name << " leaves tall phones' edges bare";
+        EXPECT_EQ(backdrops.back().getWidth(), 640) << name;
+        EXPECT_GE(backdrops.back().getHeight(), 1136) << name << " leaves tall phones' edges bare";
         // Its chooser button shows it.
         const std::string thumb =
             node(chooser, "show_btn_bg" + std::to_string(n)).value("normal", "");

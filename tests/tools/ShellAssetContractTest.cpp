@@ -34,12 +34,6 @@ protected:
     AssetPack pack{AssetPack::rootFromEnvironment()};
 };
 
-struct LayoutContract {
-    const char* file;
-    std::map<std::string, std::string> widgets;  // name -> type
-    std::vector<std::string> timelines;
-};
-
 TEST_F(ShellAssetContractTest, LayoutsHaveTheWidgetsAndTimelinesTheScenesLookUp) {
     const LayoutContract contracts[] = {
         {"loading.csb", {}, {"standby"}},
@@ -58,40 +52,14 @@ TEST_F(ShellAssetContractTest, LayoutsHaveTheWidgetsAndTimelinesTheScenesLookUp)
          {{"Text_dialog", "Text"}, {"btn_yes", "Button"}, {"btn_no", "Button"}, {"bg", "Panel"}},
          {"in", "out"}},
     };
-    for (const LayoutContract& c : contracts) {
-        const json file = layout(c.file);
-        ASSERT_TRUE(file.is_object()) << c.file << " missing or not JSON";
-        const auto types = widgetTypes(file);
-        for (const auto& [name, type] : c.widgets) {
-            ASSERT_TRUE(types.count(name)) << c.file << ": no widget " << name;
-            EXPECT_EQ(types.at(name), type) << c.file << ": " << name;
-        }
-        const auto ranges = animationRanges(file);
-        for (const std::string& timeline : c.timelines) {
-            ASSERT_TRUE(ranges.count(timeline)) << c.file << ": no timeline " << timeline;
-            const auto [start, end] = ranges.at(timeline);
-            EXPECT_GE(end - start, 10) << c.file << ": " << timeline << " too short";
-            EXPECT_LE(end - start, 180) << c.file << ": " << timeline << " too long";
-        }
-    }
+    for (const LayoutContract& c : contracts)
+        EXPECT_EQ(contractBreaches(layout(c.file), c), std::vector<std::string>{});
 }
 
 TEST_F(ShellAssetContractTest, StandbyTimelinesLoopWithoutAJump) {
     for (const char* file : {"loading.csb", "home.csb", "home_1.csb"}) {
-        const json data = layout(file);
-        const auto [start, end] = animationRanges(data).at("standby");
         int keyed = 0;
-        for (const json& t : data["animation"]["timelines"]) {
-            json first, last;
-            for (const json& k : t["frames"]) {
-                if (k["frame"] == start) first = k["value"];
-                if (k["frame"] == end) last = k["value"];
-            }
-            if (first.is_null() && last.is_null()) continue;
-            ++keyed;
-            ASSERT_FALSE(first.is_null() || last.is_null()) << file << ": " << t;
-            EXPECT_TRUE(sameLoopValue(t["property"], first, last)) << file << ": " << t;
-        }
+        EXPECT_EQ(loopJumps(layout(file), "standby", keyed), std::vector<std::string>{}) << file;
         EXPECT_GT(keyed, 0) << file << ": standby moves nothing";
     }
 }

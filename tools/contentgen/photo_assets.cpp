@@ -203,16 +203,6 @@ void addSceneLayout(AssetSink& out) {
 
 // ---- the backdrop chooser --------------------------------------------------------------
 
-LayoutNode fullScreenMask(const std::string& name, int opacity) {
-    LayoutNode mask("Panel", name);
-    mask.position(0, 0).anchor(0, 0).size(640, 960);
-    mask.set("backgroundColor", {0, 0, 0}).set("backgroundOpacity", opacity);
-    // It takes every touch the chooser's buttons leave, so nothing under it reacts.
-    mask.set("touchEnabled", true).set("swallowTouches", true);
-    mask.set("layout", {{"percentSize", point(1, 1)}});
-    return mask;
-}
-
 void addChooserLayout(AssetSink& out) {
     out.pack.writePicture(showPicture("show_bg_panel"),
                           panelPicture(580, 780, kWhite, "Choose a backdrop"));

@@ -42,12 +42,7 @@ protected:
         ASSERT_EQ(scene->getName(), PhotoScene::kSceneName);
         photo = dynamic_cast<PhotoScene*>(scene->getChildren().front());
         ASSERT_NE(photo, nullptr);
-        if (director()->getRunningScene()) {
-            director()->replaceScene(scene);
-        } else {
-            director()->runWithScene(scene);
-        }
-        step();
+        showScene(scene);
     }
     // The same, once the first entrance has folded the particle bar away again.
     void openSettledPhotoScene() {
