@@ -11,6 +11,7 @@
 
 #include "AssetPack.h"
 #include "LayoutContract.h"
+#include "PackContractTest.h"
 #include "PackFiles.h"
 #include "engine/render/Image.h"
 
@@ -21,15 +22,8 @@ using nlohmann::json;
 
 constexpr int kBackdrops = 6;
 
-class PhotoAssetContractTest : public ::testing::Test {
+class PhotoAssetContractTest : public PackContractTest {
 protected:
-    void SetUp() override {
-        if (AssetPack::rootFromEnvironment().empty()) GTEST_SKIP() << "MAKEOVER_ASSET_ROOT unset";
-    }
-    json layout(const std::string& name) const {
-        const auto path = pack.resolve(name);
-        return path ? readJson(*path) : json();
-    }
     // A node's own fields, found by name.
     json node(const json& file, const std::string& name) const {
         json found;
@@ -38,8 +32,6 @@ protected:
         });
         return found;
     }
-
-    AssetPack pack{AssetPack::rootFromEnvironment()};
 };
 
 std::string effectBox(int n) {

@@ -14,6 +14,7 @@
 
 #include "AssetPack.h"
 #include "LayoutContract.h"
+#include "PackContractTest.h"
 #include "PackFiles.h"
 
 namespace assetcheck {
@@ -21,18 +22,7 @@ namespace {
 
 using nlohmann::json;
 
-class ShellAssetContractTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        if (AssetPack::rootFromEnvironment().empty()) GTEST_SKIP() << "MAKEOVER_ASSET_ROOT unset";
-    }
-    json layout(const std::string& name) const {
-        const auto path = pack.resolve(name);
-        return path ? readJson(*path) : json();
-    }
-
-    AssetPack pack{AssetPack::rootFromEnvironment()};
-};
+class ShellAssetContractTest : public PackContractTest {};
 
 TEST_F(ShellAssetContractTest, LayoutsHaveTheWidgetsAndTimelinesTheScenesLookUp) {
     const LayoutContract contracts[] = {
