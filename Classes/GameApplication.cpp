@@ -7,6 +7,7 @@
 #include "SceneController.h"
 #include "depends/CMVisibleRect.h"
 #include "depends/component/CMAudioUtil.h"
+#include "depends/module/FrameworkRuntimeClasses.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -34,6 +35,8 @@ void GameApplication::initGLContextAttrs() {
 }
 
 bool GameApplication::applicationDidFinishLaunching() {
+    // Effects and logics are entered by name before any tool table is read.
+    registerFrameworkRuntimeClasses();
     engine::Director* director = engine::Director::getInstance();
     if (!director->getOpenGLView()) {
         director->setOpenGLView(engine::GLView::create(kViewName, kDesignWidth, kDesignHeight));

@@ -1,6 +1,7 @@
 #include "engine/armature/Armature.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/armature/ArmatureDataManager.h"
 #include "engine/base/Log.h"
@@ -8,6 +9,22 @@
 #include "engine/render/Sprite.h"
 
 namespace engine {
+namespace {
+
+// The anchor fraction of an axis that puts the armature's origin on its position, picked
+// among the nearest floats so that origin + fraction * size is exactly 0: a bone placed at
+// a whole point stays there.
+float originFraction(float origin, float size) {
+    if (size <= 0) return 0.0f;
+    const float guess = -origin / size;
+    const float candidates[] = {guess, std::nextafter(guess, 1e9f), std::nextafter(guess, -1e9f)};
+    for (float fraction : candidates) {
+        if (origin + fraction * size == 0.0f) return fraction;
+    }
+    return guess;
+}
+
+}  // namespace
 
 Armature* Armature::create(const std::string& name) {
     auto* armature = new (std::nothrow) Armature();
@@ -50,8 +67,37 @@ bool Armature::init(const std::string& name) {
         bone->changeDisplayWithIndex(
             boneData.displayIndex < bone->getDisplayCount() ? boneData.displayIndex : -1, true);
     }
+    takeSetupBounds();
     scheduleUpdate();
     return true;
+}
+
+Rect Armature::displayBounds() const {
+    Rect bounds;
+    bool any = false;
+    for (const Bone* bone : _bones) {
+        const Node* display = bone->getDisplayRenderNode();
+        if (!display) continue;
+        const Rect local = display->getContentRect();
+        if (local.size.width <= 0 && local.size.height <= 0) continue;
+        const AffineTransform toArmature = AffineTransform::concat(
+            display->getNodeToParentTransform(), bone->getNodeToArmatureTransform());
+        const Rect rect = toArmature.applyToRect(local);
+        bounds = any ? bounds.unionWithRect(rect) : rect;
+        any = true;
+    }
+    return bounds;
+}
+
+void Armature::takeSetupBounds() {
+    const Rect bounds = displayBounds();
+    // An axis without extent keeps its origin at 0, so the anchor cannot move the armature.
+    const Vec2 origin(bounds.size.width > 0 ? bounds.origin.x : 0.0f,
+                      bounds.size.height > 0 ? bounds.origin.y : 0.0f);
+    setContentOrigin(origin);
+    setContentSize(bounds.size);
+    setAnchorPoint(Vec2(originFraction(origin.x, bounds.size.width),
+                        originFraction(origin.y, bounds.size.height)));
 }
 
 Node* Armature::makeDisplay(const DisplayData& display) const {

@@ -15,6 +15,12 @@ namespace engine {
 // An armature of the UI editor: bones made from the data that ArmatureDataManager holds,
 // each showing its display; the displays are drawn by bone z order (ties in bone order).
 // Other children are drawn as usual: negative z before the bones, the rest after.
+//
+// Its content rectangle is the bounds of the displays shown in the setup pose, in the
+// armature's own space (where the bones are), so it usually starts away from (0, 0); the
+// anchor point starts as the fraction of that rectangle where the armature's origin lies, so
+// the position is the origin until the anchor is changed (anchor 0.5, 0.5 centres the
+// displays on the position). Movements and display changes do not change it.
 class Armature : public Node {
 public:
     // Null (and a log line) when no armature of that name has been added.
@@ -41,6 +47,9 @@ public:
 
 private:
     Node* makeDisplay(const DisplayData& display) const;
+    // The shown displays' rectangle in the armature's space; empty when nothing shows.
+    Rect displayBounds() const;
+    void takeSetupBounds();
 
     std::shared_ptr<const ArmatureData> _data;
     std::unique_ptr<ArmatureAnimation> _animation;

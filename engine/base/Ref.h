@@ -2,6 +2,7 @@
 
 #include <new>
 #include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -80,6 +81,16 @@ RefPtr<T> adoptRef(T* object) {
     RefPtr<T> handle(object);
     if (object) object->release();
     return handle;
+}
+
+// The objects of a list of handles, for handing out without the references.
+template <typename T>
+std::vector<T*> rawPointers(const std::vector<RefPtr<T>>& handles) {
+    std::vector<T*> objects;
+    objects.reserve(handles.size());
+    for (const RefPtr<T>& handle : handles)
+        objects.push_back(handle.get());
+    return objects;
 }
 
 // Two-phase factory helper: new, init(args...), autorelease; null when init fails.

@@ -77,7 +77,8 @@ void Node::setAnchorPoint(const Vec2& anchor) {
 }
 
 Vec2 Node::getAnchorPointInPoints() const {
-    return Vec2(_anchorPoint.x * _contentSize.width, _anchorPoint.y * _contentSize.height);
+    return Vec2(_contentOrigin.x + _anchorPoint.x * _contentSize.width,
+                _contentOrigin.y + _anchorPoint.y * _contentSize.height);
 }
 
 void Node::setIgnoreAnchorPointForPosition(bool ignore) {
@@ -88,6 +89,19 @@ void Node::setIgnoreAnchorPointForPosition(bool ignore) {
 void Node::setContentSize(const Size& size) {
     _contentSize = size;
     _transformDirty = true;
+}
+
+void Node::setContentOrigin(const Vec2& origin) {
+    _contentOrigin = origin;
+    _transformDirty = true;
+}
+
+void Node::layoutTreeIfNeeded() {
+    layoutIfNeeded();
+    // A layout may add or drop children; walk the ones there are now.
+    const std::vector<Node*> children = getChildren();
+    for (Node* child : children)
+        child->layoutTreeIfNeeded();
 }
 
 void Node::setScale(float scale) {
@@ -342,8 +356,9 @@ AffineTransform Node::getNodeToParentTransform() const {
     float x = _position.x;
     float y = _position.y;
     if (_ignoreAnchorPointForPosition) {
-        x += anchor.x;
-        y += anchor.y;
+        // The position is the content rectangle's corner.
+        x += anchor.x - _contentOrigin.x;
+        y += anchor.y - _contentOrigin.y;
     }
     // Scale, then rotate clockwise, around the anchor point placed at the position.
     const float radians = -degreesToRadians(_rotation);
@@ -376,7 +391,7 @@ AffineTransform Node::getWorldToNodeTransform() const {
 }
 
 Rect Node::getBoundingBox() const {
-    return getNodeToParentTransform().applyToRect(Rect(Vec2::ZERO, _contentSize));
+    return getNodeToParentTransform().applyToRect(getContentRect());
 }
 
 Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const {

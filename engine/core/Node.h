@@ -53,6 +53,12 @@ public:
 
     virtual void setContentSize(const Size& size);
     const Size& getContentSize() const { return _contentSize; }
+    // Where the content rectangle starts in the node's own space: (0, 0) for most nodes; an
+    // armature's displays lie around its origin. The anchor point is a fraction of this
+    // rectangle, the bounding box is this rectangle in the parent's space, and an ignored
+    // anchor puts the rectangle's corner at the position.
+    const Vec2& getContentOrigin() const { return _contentOrigin; }
+    Rect getContentRect() const { return Rect(_contentOrigin, _contentSize); }
 
     virtual void setScale(float scale);
     void setScale(float scaleX, float scaleY);
@@ -151,6 +157,14 @@ public:
     Vec2 convertTouchToNodeSpace(const Touch* touch) const;
     Vec2 convertTouchToNodeSpaceAR(const Touch* touch) const;
 
+    // --- layout ---
+    // Runs the layout that this node keeps pending until its next drawing (list and page
+    // views, carousels); nothing for plain nodes. Drawing calls it, and so can code that
+    // reads positions without drawing (headless runs, tests, a scroll to an item).
+    virtual void layoutIfNeeded() {}
+    // layoutIfNeeded on this node, then on every descendant, parents first.
+    void layoutTreeIfNeeded();
+
     // --- lifecycle ---
     virtual void onEnter();
     virtual void onEnterTransitionDidFinish();
@@ -214,6 +228,7 @@ protected:
     void forEachChildSnapshot(const std::function<void(Node*)>& fn);
     void setParent(Node* parent) { _parent = parent; }
     void markTransformDirty() { _transformDirty = true; }
+    void setContentOrigin(const Vec2& origin);
 
     bool _running = false;
     // Between onEnterTransitionDidFinish and onExit.
@@ -229,6 +244,7 @@ private:
     Vec2 _position;
     Vec2 _anchorPoint;
     Size _contentSize;
+    Vec2 _contentOrigin;
     float _scaleX = 1.0f;
     float _scaleY = 1.0f;
     float _rotation = 0.0f;

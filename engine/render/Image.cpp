@@ -106,6 +106,21 @@ Image Image::convertedTo(PixelFormat format) const {
     return result;
 }
 
+Image Image::unpremultiplied() const {
+    if (_format != PixelFormat::RGBA8888) return *this;
+    Image result = *this;
+    unsigned char* pixel = result._pixels.data();
+    for (size_t i = 0, count = result._pixels.size() / 4; i < count; ++i, pixel += 4) {
+        const unsigned alpha = pixel[3];
+        for (int c = 0; c < 3; ++c) {
+            pixel[c] = alpha == 0 ? 0
+                                  : static_cast<unsigned char>(
+                                        std::min(255u, (pixel[c] * 255u + alpha / 2) / alpha));
+        }
+    }
+    return result;
+}
+
 void Image::flipVertically() {
     const size_t stride = static_cast<size_t>(_width) * getBytesPerPixel();
     for (int top = 0, bottom = _height - 1; top < bottom; ++top, --bottom) {

@@ -51,6 +51,11 @@ public:
     Image convertedTo(PixelFormat format) const;
     // Rows reversed in place (GL reads rows bottom first).
     void flipVertically();
+    // Colour divided by alpha (rounded; fully transparent pixels become transparent black).
+    // What a render texture holds is premultiplied, what a picture file holds is not: a
+    // texture saved without this comes back darker at its translucent edges. Pictures
+    // without alpha are returned as they are.
+    Image unpremultiplied() const;
 
     // Writes a PNG at exactly `path` (no search), with or without the alpha channel.
     bool saveToFile(const std::string& path, bool withAlpha = true) const;

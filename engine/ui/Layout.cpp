@@ -28,11 +28,14 @@ void Layout::setBackGroundImage(const std::string& path) {
     _backGroundImage.load(path, "Layout", getName());
 }
 
+void Layout::layoutIfNeeded() {
+    if (!_doLayoutDirty) return;
+    _doLayoutDirty = false;
+    doLayout();
+}
+
 void Layout::visit(Renderer& renderer, const AffineTransform& parentToWorld, uint32_t parentFlags) {
-    if (_doLayoutDirty) {
-        _doLayoutDirty = false;
-        doLayout();
-    }
+    layoutIfNeeded();
     if (!isVisible() || !_clippingEnabled) {
         Node::visit(renderer, parentToWorld, parentFlags);
         return;

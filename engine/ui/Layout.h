@@ -44,10 +44,13 @@ public:
     Type getLayoutType() const { return _layoutType; }
 
     // Places the children; the absolute layout leaves them where they are. Subclasses (list
-    // and page views) override it. Runs before the next drawing when requested.
+    // and page views) override it. Runs before the next drawing when requested, or at once
+    // through layoutIfNeeded().
     virtual void doLayout() {}
     void requestDoLayout() { _doLayoutDirty = true; }
     bool isLayoutDirty() const { return _doLayoutDirty; }
+    // The requested doLayout(), now; nothing when none is pending.
+    void layoutIfNeeded() override;
 
     void visit(Renderer& renderer, const AffineTransform& parentToWorld,
                uint32_t parentFlags) override;

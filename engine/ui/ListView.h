@@ -10,7 +10,7 @@ namespace ui {
 
 // A scroll view of items in one column (vertical) or one row (horizontal), a gap apart,
 // starting at the top (or left) end. Items are placed by doLayout, which runs before the next
-// drawing after a change, or at once with forceDoLayout.
+// drawing after a change, or at once with forceDoLayout (or layoutIfNeeded).
 class ListView : public ScrollView {
 public:
     // Where items sit across the list: LEFT, RIGHT, CENTER_HORIZONTAL for a column; TOP,
@@ -41,7 +41,10 @@ public:
     void setDirection(Direction direction) override;
 
     void doLayout() override;
-    void forceDoLayout() { doLayout(); }
+    void forceDoLayout() {
+        requestDoLayout();
+        layoutIfNeeded();
+    }
 
     // Reports a press on an item (START) and its release without scrolling (END).
     void addEventListener(EventCallback callback) { _listCallback = std::move(callback); }

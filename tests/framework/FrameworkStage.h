@@ -27,6 +27,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
 #include "support/ScopedTempDir.h"
+#include "support/TwoFingers.h"
 
 namespace framework_test {
 
@@ -132,6 +133,11 @@ protected:
         ASSERT_NE(node, nullptr);
         const engine::Size size = node->getContentSize();
         tap(node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
+    }
+
+    // Two fingers with their own touch ids, a frame after each event (pinches and twists).
+    testsupport::TwoFingers twoFingers() {
+        return testsupport::TwoFingers(*_view, [this] { step(); });
     }
 
     // The device's back key: pressed, then released.

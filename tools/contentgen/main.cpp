@@ -25,6 +25,10 @@ int main(int argc, char** argv) {
     contentgen::Mp3Writer sounds;
     contentgen::AssetSink sink{pack, sounds};
     contentgen::addShellAssets(sink);
+    contentgen::addToolTableTestAssets(sink);
+    contentgen::addPaintingTestAssets(sink);
+    contentgen::addNailPartsAssets(sink);
+    contentgen::addHeadpieceWidgetAssets(sink);
     contentgen::addPhotoAssets(sink);
     sounds.encodeInto(pack);
 

@@ -20,6 +20,8 @@ Rgba inkFor(Rgba face) {
     return luminance < 140 ? palette::kWhite : darker(face, 0.7f);
 }
 
+}  // namespace
+
 void drawHeart(Canvas& c, float cx, float cy, float size, Rgba color) {
     const float r = size * 0.27f;
     c.fillEllipse(cx - r * 0.9f, cy - r * 0.6f, r, r, color);
@@ -39,8 +41,6 @@ void drawStar(Canvas& c, float cx, float cy, float outer, Rgba color) {
                        cx + inner * std::cos(a1), cy + inner * std::sin(a1), color);
     }
 }
-
-}  // namespace
 
 Canvas backdropPicture(int w, int h, Rgba top, Rgba bottom, const std::string& label,
                        int gridStep) {

@@ -41,6 +41,10 @@ Canvas glowPicture(int w, int h, Rgba color, const std::string& label);
 Canvas rayPicture(int w, int h, Rgba color, const std::string& label);
 // A small shape for particles: "heart", "star" or "dot".
 Canvas particlePicture(int size, Rgba color, const std::string& shape);
+// A heart whose lobes sit above (cx, cy) and whose point lies below it; `size` across.
+void drawHeart(Canvas& c, float cx, float cy, float size, Rgba color);
+// A five-pointed star, one point up, `outer` from the centre to a point.
+void drawStar(Canvas& c, float cx, float cy, float outer, Rgba color);
 // A body or prop part: filled ellipse or rounded box with a label.
 Canvas partPicture(int w, int h, Rgba face, const std::string& label, bool round);
 

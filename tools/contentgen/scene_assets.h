@@ -39,6 +39,10 @@ void writeSound(AssetSink& out, const std::string& path, const std::vector<Note>
 
 // The scene asset lists.
 void addShellAssets(AssetSink& out);
+void addToolTableTestAssets(AssetSink& out);
+void addPaintingTestAssets(AssetSink& out);
+void addNailPartsAssets(AssetSink& out);
+void addHeadpieceWidgetAssets(AssetSink& out);
 void addPhotoAssets(AssetSink& out);
 
 }  // namespace contentgen

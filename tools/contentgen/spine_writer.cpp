@@ -40,11 +40,35 @@ Json slotsJson(const SpineSkeleton& skeleton) {
     return slots;
 }
 
+Json floatList(const std::vector<float>& values) {
+    Json list = Json::array();
+    for (float v : values)
+        list.push_back(tidy(v));
+    return list;
+}
+
+Json meshJson(const SpineSkin& skin, const SpineAttachment& a) {
+    Json mesh = {{"type", "mesh"}};
+    const std::string region_name = regionName(skin, a);
+    if (region_name != a.name) mesh["path"] = region_name;
+    mesh["uvs"] = floatList(a.meshUVs);
+    mesh["triangles"] = a.meshTriangles;
+    mesh["vertices"] = floatList(a.meshVertices);
+    mesh["hull"] = a.meshUVs.size() / 2;
+    mesh["width"] = a.picture.width();
+    mesh["height"] = a.picture.height();
+    return mesh;
+}
+
 Json skinsJson(const SpineSkeleton& skeleton) {
     Json skins = Json::object();
     for (const SpineSkin& skin : skeleton.skins) {
         Json slots = Json::object();
         for (const SpineAttachment& a : skin.attachments) {
+            if (!a.meshUVs.empty()) {
+                slots[a.slot][a.name] = meshJson(skin, a);
+                continue;
+            }
             Json region = Json::object();
             const std::string region_name = regionName(skin, a);
             if (region_name != a.name) region["path"] = region_name;
@@ -101,6 +125,30 @@ std::string folderOf(const std::string& path) {
 }
 
 }  // namespace
+
+SpineAttachment gridMesh(const std::string& slot, const std::string& name, Canvas picture,
+                         int columns, int rows, float x, float y) {
+    SpineAttachment mesh{slot, name, 0, 0, 0, std::move(picture), {}, {}, {}};
+    const float w = static_cast<float>(mesh.picture.width());
+    const float h = static_cast<float>(mesh.picture.height());
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            const float s = static_cast<float>(column) / (columns - 1);
+            const float t = static_cast<float>(row) / (rows - 1);
+            mesh.meshUVs.insert(mesh.meshUVs.end(), {s, t});
+            mesh.meshVertices.insert(mesh.meshVertices.end(),
+                                     {x + (s - 0.5f) * w, y + (0.5f - t) * h});
+        }
+    }
+    for (int row = 0; row + 1 < rows; ++row) {
+        for (int column = 0; column + 1 < columns; ++column) {
+            const int at = row * columns + column;
+            mesh.meshTriangles.insert(mesh.meshTriangles.end(), {at, at + 1, at + columns, at + 1,
+                                                                 at + columns + 1, at + columns});
+        }
+    }
+    return mesh;
+}
 
 SpineBoneTimeline swing(const std::string& bone, const std::string& kind, float amplitude,
                         float period, float phase, float dirX, float dirY) {

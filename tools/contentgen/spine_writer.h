@@ -27,7 +27,18 @@ struct SpineAttachment {
     std::string name;
     float x = 0, y = 0, rotation = 0;
     Canvas picture;
+    // A mesh instead of a region when `meshUVs` is not empty: per vertex its picture
+    // coordinates (0..1, v down) and its position in the bone's space; the triangles index the
+    // vertices. x, y and rotation do not apply.
+    std::vector<float> meshUVs = {};
+    std::vector<float> meshVertices = {};
+    std::vector<int> meshTriangles = {};
 };
+
+// A mesh of `columns` x `rows` vertices over the whole picture, centred on the bone (for
+// canvases shown on meshes).
+SpineAttachment gridMesh(const std::string& slot, const std::string& name, Canvas picture,
+                         int columns, int rows, float x = 0, float y = 0);
 
 struct SpineSkin {
     std::string name;

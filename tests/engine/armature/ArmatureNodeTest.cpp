@@ -164,6 +164,68 @@ TEST_F(ArmatureNodeTest, BoneTransformsComposeDownTheTree) {
     EXPECT_NEAR(centre.y, 350, 1e-3);
 }
 
+// One 16x16 picture on a bone 20 left of the origin and 10 above it, and one bone showing
+// nothing far away: the displays lie at x -28..-12, y 2..18.
+const char* kOffsetFile = R"({
+  "format": "makeover-armature", "version": 1,
+  "armatures": [
+    { "name": "offset", "bones": [
+        { "name": "gem", "x": -20, "y": 10, "displays": [ { "type": "sprite", "name": "red.png" } ] },
+        { "name": "empty", "x": 500, "y": 500, "displayIndex": -1,
+          "displays": [ { "type": "sprite", "name": "green.png" } ] } ] },
+    { "name": "bare", "bones": [ { "name": "b", "x": 40, "y": 40 } ] } ]
+})";
+
+TEST_F(ArmatureNodeTest, ContentSizeIsTheSetupPoseDisplayBounds) {
+    ArmatureDataManager::getInstance()->addArmatureFileInfo(
+        armature_test::writeTemp("offset.ExportJson", kOffsetFile));
+    struct Case {
+        const char* name;
+        Rect content;  // origin and size in the armature's space
+    };
+    const Case cases[] = {
+        {"stack", Rect(0, 0, 40, 40)},
+        {"offset", Rect(-28, 2, 16, 16)},
+        // Turned a quarter, the palm's 4x2 picture scaled (2, 0.5) stands 1 wide, 8 high.
+        {"hand", Rect(99.5f, 46, 1, 8)},
+        {"bare", Rect(0, 0, 0, 0)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Armature* armature = Armature::create(c.name);
+        ASSERT_TRUE(armature);
+        EXPECT_NEAR(armature->getContentOrigin().x, c.content.origin.x, 1e-4);
+        EXPECT_NEAR(armature->getContentOrigin().y, c.content.origin.y, 1e-4);
+        EXPECT_NEAR(armature->getContentSize().width, c.content.size.width, 1e-4);
+        EXPECT_NEAR(armature->getContentSize().height, c.content.size.height, 1e-4);
+        // The origin stays on the position, exactly: bones are where they always were.
+        armature->setPosition(200, 300);
+        EXPECT_EQ(armature->getNodeToParentTransform().apply(Vec2(0, 0)), Vec2(200, 300));
+        const Rect box = armature->getBoundingBox();
+        EXPECT_NEAR(box.origin.x, 200 + c.content.origin.x, 1e-3);
+        EXPECT_NEAR(box.origin.y, 300 + c.content.origin.y, 1e-3);
+    }
+}
+
+TEST_F(ArmatureNodeTest, ACentredArmatureFillsACaptureOfItsContentSize) {
+    ArmatureDataManager::getInstance()->addArmatureFileInfo(
+        armature_test::writeTemp("offset.ExportJson", kOffsetFile));
+    Armature* offset = Armature::create("offset");
+    ASSERT_TRUE(offset);
+    const Size size = offset->getContentSize();
+    offset->setAnchorPoint(Vec2(0.5f, 0.5f));
+    offset->setPosition(size.width / 2, size.height / 2);
+    const Image image = drawToImage(offset, int(size.width), int(size.height));
+    for (const auto& [x, y] : {std::pair{0, 0}, {15, 0}, {0, 15}, {15, 15}, {8, 8}})
+        EXPECT_TRUE(near(at(image, x, y), kRed)) << x << "," << y << " " << at(image, x, y);
+
+    // With the anchor ignored the position is the displays' corner.
+    offset->setAnchorPoint(Vec2(0, 0));
+    offset->setIgnoreAnchorPointForPosition(true);
+    offset->setPosition(10, 20);
+    EXPECT_EQ(offset->getBoundingBox().origin, Vec2(10, 20));
+}
+
 TEST_F(ArmatureNodeTest, DrawsDisplaysInBoneZOrderAndOtherChildren) {
     Armature* stack = Armature::create("stack");
     ASSERT_TRUE(stack);

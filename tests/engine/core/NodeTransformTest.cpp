@@ -104,4 +104,38 @@ TEST_F(NodeTransform, NormalizedPositionFollowsTheParentSize) {
     EXPECT_EQ(child->getPosition(), Vec2(200, 50));
 }
 
+// A node whose content starts away from its origin (as an armature's displays do).
+class OffsetContentNode : public Node {
+public:
+    static OffsetContentNode* create(const Rect& content) {
+        auto* node = new OffsetContentNode();
+        node->setContentOrigin(content.origin);
+        node->setContentSize(content.size);
+        node->autorelease();
+        return node;
+    }
+};
+
+TEST_F(NodeTransform, AContentOriginShiftsWhatTheAnchorAndBoundingBoxMeasure) {
+    // Content x -40..60, y 10..30.
+    OffsetContentNode* node = OffsetContentNode::create(Rect(-40, 10, 100, 20));
+    node->setPosition(200, 300);
+    EXPECT_EQ(node->getContentRect(), Rect(-40, 10, 100, 20));
+    // Anchor (0, 0) is the content's corner, which lands on the position.
+    expectNear(node->getNodeToParentTransform().apply(Vec2(-40, 10)), Vec2(200, 300));
+    EXPECT_EQ(node->getBoundingBox(), Rect(200, 300, 100, 20));
+
+    node->setAnchorPoint(Vec2(0.5f, 0.5f));
+    EXPECT_EQ(node->getAnchorPointInPoints(), Vec2(10, 20));
+    expectNear(node->getNodeToParentTransform().apply(Vec2(10, 20)), Vec2(200, 300));
+    EXPECT_EQ(node->getBoundingBox(), Rect(150, 290, 100, 20));
+    expectNear(node->convertToNodeSpaceAR(Vec2(200, 300)), Vec2(0, 0));
+
+    // An ignored anchor puts the content's corner at the position whatever the anchor.
+    node->setIgnoreAnchorPointForPosition(true);
+    EXPECT_EQ(node->getBoundingBox(), Rect(200, 300, 100, 20));
+    node->setScale(2);
+    expectNear(node->getBoundingBox().origin, Vec2(150, 290));  // scaled around the anchor
+}
+
 }  // namespace

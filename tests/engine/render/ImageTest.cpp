@@ -100,6 +100,36 @@ TEST(Image, ConversionAddsOrDropsAlpha) {
     EXPECT_EQ(back.getDataLen(), rgb.getDataLen());
 }
 
+TEST(Image, UnpremultipliedDividesColourByAlpha) {
+    struct Case {
+        Image::Pixel premultiplied, straight;
+    };
+    const Case cases[] = {
+        {{128, 64, 0, 128}, {255, 128, 0, 128}},  // half-covered red-orange
+        {{10, 20, 30, 255}, {10, 20, 30, 255}},   // opaque: unchanged
+        {{0, 0, 0, 0}, {0, 0, 0, 0}},             // transparent stays black
+        {{9, 9, 9, 0}, {0, 0, 0, 0}},             // stray colour without coverage is dropped
+        {{1, 0, 0, 3}, {85, 0, 0, 3}},            // rounded: 1 * 255 / 3
+        {{200, 0, 0, 100}, {255, 0, 0, 100}},     // more colour than coverage is clamped
+    };
+    std::vector<unsigned char> bytes;
+    for (const Case& c : cases)
+        bytes.insert(bytes.end(),
+                     {c.premultiplied.r, c.premultiplied.g, c.premultiplied.b, c.premultiplied.a});
+    Image image;
+    ASSERT_TRUE(image.initWithRawData(bytes.data(), bytes.size(), int(std::size(cases)), 1,
+                                      PixelFormat::RGBA8888));
+    const Image straight = image.unpremultiplied();
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(straight.getPixel(int(i), 0), cases[i].straight) << i;
+    EXPECT_EQ(image.getPixel(0, 0), cases[0].premultiplied) << "the original is left as it was";
+
+    const Image rgb = gradient(3, 2, PixelFormat::RGB888);
+    const Image same = rgb.unpremultiplied();
+    EXPECT_EQ(same.getPixelFormat(), PixelFormat::RGB888);
+    EXPECT_EQ(same.getPixel(2, 1), rgb.getPixel(2, 1));
+}
+
 TEST(Image, FlipReversesRows) {
     Image image = gradient(2, 3, PixelFormat::RGBA8888);
     const Image::Pixel top = image.getPixel(1, 0);

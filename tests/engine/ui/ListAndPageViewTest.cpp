@@ -107,6 +107,33 @@ TEST_F(ListViewTest, LayoutWaitsForTheNextDrawingUnlessForced) {
     EXPECT_EQ(a->getPosition(), Vec2(100, 295));
 }
 
+TEST_F(ListViewTest, APendingLayoutRunsWhenAskedForWithoutDrawing) {
+    Widget* a = makeItem(10, 10);
+    list->pushBackCustomItem(a);
+    // Nested in a plain node, as a layout file holds it: the tree walk finds it.
+    engine::Node* holder = engine::Node::create();
+    scene()->addChild(holder);
+    const engine::RefPtr<ListView> keep(list);
+    list->removeFromParentAndCleanup(false);
+    holder->addChild(list);
+    frames(1);  // no renderer: frames do not draw, so nothing is laid out
+    EXPECT_TRUE(list->isLayoutDirty());
+    EXPECT_EQ(a->getPosition(), Vec2(0, 0));
+
+    scene()->layoutTreeIfNeeded();
+    EXPECT_FALSE(list->isLayoutDirty());
+    EXPECT_EQ(a->getPosition(), Vec2(100, 295));
+
+    Widget* b = makeItem(10, 20);
+    list->pushBackCustomItem(b);
+    list->layoutIfNeeded();
+    EXPECT_EQ(b->getPosition(), Vec2(100, 280));
+    // Once laid out, asking again changes nothing.
+    b->setPosition(1, 1);
+    list->layoutIfNeeded();
+    EXPECT_EQ(b->getPosition(), Vec2(1, 1));
+}
+
 // Three 200 x 300 pages at (0, 0).
 class PageViewTest : public UiSceneTest {
 protected:

@@ -17,6 +17,7 @@
 #include "depends/PopDialog.h"
 #include "depends/component/CMAudioUtil.h"
 #include "depends/device/Analytics.h"
+#include "depends/module/RuntimeFactory.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/base/Log.h"
@@ -104,6 +105,13 @@ TEST_F(GameApplicationTest, LaunchSetsTheFrameAndRunsTheSplash) {
     const engine::Size visible = director()->getVisibleSize();
     EXPECT_GE(visible.width, 640);
     EXPECT_GE(visible.height, 960);
+}
+
+TEST_F(GameApplicationTest, LaunchEntersTheFrameworksToolClassesByName) {
+    GL_TEST_REQUIRE();
+    ASSERT_TRUE(_application.applicationDidFinishLaunching());
+    EXPECT_TRUE(RuntimeFactory::getInstance().isRegistered("OperateLogic"));
+    EXPECT_TRUE(RuntimeFactory::getInstance().isRegistered("Logic_MakeUp"));
 }
 
 TEST_F(GameApplicationTest, SearchPathsAreAppendedContentFirst) {

@@ -9,13 +9,7 @@
 #include "engine/render/Texture2D.h"
 
 ScribbleNode* ScribbleNode::create(const engine::Size& size) {
-    auto* node = new (std::nothrow) ScribbleNode();
-    if (node && node->initWithSize(size)) {
-        node->autorelease();
-        return node;
-    }
-    delete node;
-    return nullptr;
+    return startCanvas(new (std::nothrow) ScribbleNode(), size);
 }
 
 ScribbleNode::~ScribbleNode() {

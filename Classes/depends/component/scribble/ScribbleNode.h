@@ -47,6 +47,18 @@ public:
 protected:
     ScribbleNode() = default;
 
+    // The kinds' factories: initialises a freshly made canvas of any kind and hands it to
+    // reference counting, or deletes it and gives null when it does not start.
+    template <typename Canvas>
+    static Canvas* startCanvas(Canvas* made, const engine::Size& size) {
+        if (made && made->initWithSize(size)) {
+            made->autorelease();
+            return made;
+        }
+        delete made;
+        return nullptr;
+    }
+
 private:
     int paintAt(const std::vector<engine::Vec2>& canvasPoints);
 

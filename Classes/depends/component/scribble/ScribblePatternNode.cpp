@@ -3,13 +3,7 @@
 #include <new>
 
 ScribblePatternNode* ScribblePatternNode::create(const engine::Size& size) {
-    auto* node = new (std::nothrow) ScribblePatternNode();
-    if (node && node->initWithSize(size)) {
-        node->autorelease();
-        return node;
-    }
-    delete node;
-    return nullptr;
+    return startCanvas(new (std::nothrow) ScribblePatternNode(), size);
 }
 
 void ScribblePatternNode::useTarget(const engine::Color4F& color) {

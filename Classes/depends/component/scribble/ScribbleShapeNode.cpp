@@ -3,13 +3,7 @@
 #include <new>
 
 ScribbleShapeNode* ScribbleShapeNode::create(const engine::Size& size) {
-    auto* node = new (std::nothrow) ScribbleShapeNode();
-    if (node && node->initWithSize(size)) {
-        node->autorelease();
-        return node;
-    }
-    delete node;
-    return nullptr;
+    return startCanvas(new (std::nothrow) ScribbleShapeNode(), size);
 }
 
 void ScribbleShapeNode::setShape(const std::string& path) {

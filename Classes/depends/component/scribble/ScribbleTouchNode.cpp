@@ -7,13 +7,7 @@
 #include "engine/events/Touch.h"
 
 ScribbleTouchNode* ScribbleTouchNode::create(const engine::Size& size) {
-    auto* node = new (std::nothrow) ScribbleTouchNode();
-    if (node && node->initWithSize(size)) {
-        node->autorelease();
-        return node;
-    }
-    delete node;
-    return nullptr;
+    return startCanvas(new (std::nothrow) ScribbleTouchNode(), size);
 }
 
 bool ScribbleTouchNode::initWithSize(const engine::Size& size) {
