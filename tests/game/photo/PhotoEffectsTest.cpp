@@ -1,14 +1,11 @@
 // The six particle effects of the photo scene: switched on and off by the check boxes of the
 // particle bar, the fireworks' second emitter, the voices, and names and files that give no
 // effect.
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "PhotoStage.h"
-#include "engine/platform/FileUtils.h"
 #include "engine/ui/CheckBox.h"
-#include "support/ScopedTempDir.h"
 
 namespace photo_test {
 namespace {
@@ -133,23 +130,13 @@ TEST_F(PhotoEffectsTest, ABoxNameThatNamesNoEffectStartsNothing) {
     EXPECT_TRUE(effectsPlayed().empty());
 }
 
-// A pack whose particle folder is missing: every folder of the real pack but that one.
+// A pack whose particle folder is missing.
 class PhotoEffectsWithoutParticlesTest : public PhotoEffectsTest {
 protected:
     void SetUp() override {
         PhotoEffectsTest::SetUp();
-        engine::FileUtils& files = engine::FileUtils::getInstance();
-        const std::filesystem::path pack = files.getResourceRoot();
-        for (const auto& entry : std::filesystem::directory_iterator(pack)) {
-            if (entry.path().filename() == "particle") continue;
-            std::filesystem::create_directory_symlink(
-                entry.path(), std::filesystem::path(_root.path()) / entry.path().filename());
-        }
-        files.setResourceRoot(_root.path());
-        files.setSearchPaths({"content/", "studio/"});
+        usePackWithout({"particle"});
     }
-
-    testsupport::ScopedTempDir _root;
 };
 
 TEST_F(PhotoEffectsWithoutParticlesTest, AnEffectWhoseFileDoesNotLoadStartsNothingAndSaysNothing) {

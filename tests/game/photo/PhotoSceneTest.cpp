@@ -266,5 +266,39 @@ TEST_F(PhotoSceneTest, TheStoredModelOutlivesTheSceneWithoutItsListener) {
     EXPECT_EQ(stored->getPosition(), CMVisibleRect::getPosition(320, 150, 1, 1));
 }
 
+// A pack without the chooser's and the photo panel's layouts.
+class PhotoSceneWithoutItsPanelsTest : public PhotoSceneTest {
+protected:
+    void SetUp() override {
+        PhotoSceneTest::SetUp();
+        usePackWithout({"studio/show_2.csb", "studio/show_4.csb"});
+    }
+};
+
+TEST_F(PhotoSceneWithoutItsPanelsTest, TheSceneRunsAndSaysWhatIsMissingWhereItIsNeeded) {
+    ASSERT_NO_FATAL_FAILURE(openSettledPhotoScene());
+    EXPECT_TRUE(logged("layout show_2.csb did not load"));
+    EXPECT_TRUE(logged("layout show_4.csb did not load"));
+    EXPECT_EQ(photo->getBackdropChooser(), nullptr);
+    EXPECT_EQ(photo->getPhotoPanel(), nullptr);
+
+    tapWidget(widget("btn_bg"));
+    EXPECT_TRUE(logged("there is no backdrop chooser to open"));
+    ASSERT_NO_FATAL_FAILURE(takePhotoWithPermission(true));
+    wait(0.5f);
+    EXPECT_TRUE(logged("the photo panel has no show_Panel"));
+    EXPECT_TRUE(internalLib->saves().empty());
+    for (const char* name : {"btn_mail", "popup_btn_close", "show_btn_close", "show_btn_bg2"}) {
+        engine::ui::Button* stray = engine::ui::Button::create();
+        stray->setName(name);
+        photo->onButtonClick(stray, engine::ui::Widget::TouchEventType::ENDED);
+    }
+    step();
+    EXPECT_TRUE(logged("the photo panel has no show_frame"));
+    EXPECT_TRUE(internalLib->emails().empty());
+    EXPECT_TRUE(internalLib->alerts().empty());
+    EXPECT_NE(backdropShown().find("show_bg_1.png"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace photo_test

@@ -4,15 +4,20 @@
 // recording sounds, analytics and device services) with a recording permission dialog, the
 // scene on stage as the loading road leaves it, and helpers to reach its widgets.
 
+#include <algorithm>
+#include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "Scene/PhotoScene.h"
 #include "depends/device/RuntimePermissionManager.h"
 #include "engine/core/Scene.h"
 #include "engine/particles/ParticleSystemQuad.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/ui/CheckBox.h"
 #include "game/home/GameStage.h"
+#include "support/ScopedTempDir.h"
 
 namespace photo_test {
 
@@ -100,8 +105,38 @@ protected:
         ASSERT_TRUE(permissions->answerNext(granted));
     }
 
+    // From now on the game reads a pack that lacks `missing` (paths relative to the pack's
+    // root, files or folders): every other file of the real pack is linked in.
+    void usePackWithout(const std::set<std::string>& missing) {
+        engine::FileUtils& files = engine::FileUtils::getInstance();
+        linkPackInto(files.getResourceRoot(), _pack.path(), "", missing);
+        files.setResourceRoot(_pack.path());
+        files.setSearchPaths({"content/", "studio/"});
+    }
+
     PhotoScene* photo = nullptr;
     RecordingPermissionBackend* permissions = nullptr;
+
+private:
+    static void linkPackInto(const std::filesystem::path& from, const std::filesystem::path& to,
+                             const std::string& relative, const std::set<std::string>& missing) {
+        for (const auto& entry : std::filesystem::directory_iterator(from)) {
+            const std::string name = relative + entry.path().filename().string();
+            if (missing.count(name)) continue;
+            const bool holdsMissing =
+                std::any_of(missing.begin(), missing.end(),
+                            [&](const std::string& m) { return m.rfind(name + "/", 0) == 0; });
+            const std::filesystem::path target = to / entry.path().filename();
+            if (holdsMissing) {
+                std::filesystem::create_directory(target);
+                linkPackInto(entry.path(), target, name + "/", missing);
+            } else {
+                std::filesystem::create_symlink(entry.path(), target);
+            }
+        }
+    }
+
+    testsupport::ScopedTempDir _pack;
 };
 
 }  // namespace photo_test
