@@ -61,11 +61,9 @@ TEST(PhotoTour, TakesAPhotoBeforeAChosenBackdropIntoTheAlbumAndAnEmail) {
     // A new backdrop changes most of the screen.
     EXPECT_GT(hosttest::changedShare(shots[kEntered], shots[kBackdrop3]), 0.5);
     // The drag moves the model in the middle of the screen, clear of every button.
-    const hosttest::PixelArea middle{150, 200, 490, 780};
-    EXPECT_GT(hosttest::changedShare(shots[kBackdrop3], shots[kDragged], middle), 0.05);
+    EXPECT_GT(hosttest::changedShare(shots[kBackdrop3], shots[kDragged], 150, 200, 490, 780), 0.05);
     // The effects show above the bottom buttons.
-    const hosttest::PixelArea lowerHalf{0, 480, 500, 800};
-    EXPECT_GT(hosttest::changedShare(shots[kDragged], shots[kEffects], lowerHalf), 0.05);
+    EXPECT_GT(hosttest::changedShare(shots[kDragged], shots[kEffects], 0, 480, 500, 800), 0.05);
     EXPECT_TRUE(showsTheFrame(shots[kPhoto]));
     EXPECT_TRUE(showsTheFrame(shots[kMailed]));
     EXPECT_FALSE(showsTheFrame(shots[kClosed]));

@@ -17,13 +17,6 @@ namespace {
 const std::string kAssets =
     std::getenv("MAKEOVER_ASSET_ROOT") ? std::getenv("MAKEOVER_ASSET_ROOT") : "";
 
-size_t countOf(const std::string& text, const std::string& piece) {
-    size_t count = 0;
-    for (size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1))
-        ++count;
-    return count;
-}
-
 struct Stop {
     const char* screenshot;
     const char* scene;  // what the player sees when it is taken ("" during a fade)
@@ -49,8 +42,9 @@ TEST(Tour, PlaysFromLaunchThroughTheMapToAPlaceAndBack) {
     ASSERT_EQ(run.exitCode, 0) << run.output;
 
     for (const char* scene : {"DefaultScene", "HomeScene", "DressUpScene"})
-        EXPECT_EQ(countOf(run.output, std::string("reached ") + scene), 1u) << scene;
-    EXPECT_EQ(countOf(run.output, "reached MapScene"), 2u) << "the first and the second visit";
+        EXPECT_EQ(hosttest::countOf(run.output, std::string("reached ") + scene), 1u) << scene;
+    EXPECT_EQ(hosttest::countOf(run.output, "reached MapScene"), 2u)
+        << "the first and the second visit";
     EXPECT_NE(run.output.find("model11 click"), std::string::npos) << "model 1 was tapped";
 
     std::vector<engine::Image> shots;

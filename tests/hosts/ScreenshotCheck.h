@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <set>
@@ -22,19 +21,15 @@ inline size_t colourCount(const engine::Image& image) {
     return colours.size();
 }
 
-// Pixels of a picture, as a rectangle counted from the top-left corner.
-struct PixelArea {
-    int left = 0, top = 0, right = 1 << 30, bottom = 1 << 30;  // right and bottom excluded
-};
-
-// The share of sampled pixels in `area` that differ between two pictures of one size.
-inline double changedShare(const engine::Image& a, const engine::Image& b,
-                           const PixelArea& area = {}) {
+// The share of sampled pixels that differ between two pictures of one size, within the
+// rectangle from (left, top) to (right, bottom) in pixels (the whole picture by default).
+inline double changedShare(const engine::Image& a, const engine::Image& b, int left = 0,
+                           int top = 0, int right = -1, int bottom = -1) {
+    if (right < 0) right = a.getWidth();
+    if (bottom < 0) bottom = a.getHeight();
     int samples = 0, changed = 0;
-    const int bottom = std::min(area.bottom, a.getHeight());
-    const int right = std::min(area.right, a.getWidth());
-    for (int y = area.top; y < bottom; y += 4) {
-        for (int x = area.left; x < right; x += 4) {
+    for (int y = top; y < bottom; y += 4) {
+        for (int x = left; x < right; x += 4) {
             const auto p = a.getPixel(x, y), q = b.getPixel(x, y);
             changed += p.r != q.r || p.g != q.g || p.b != q.b;
             ++samples;

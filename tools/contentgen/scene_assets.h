@@ -43,6 +43,7 @@ void addToolTableTestAssets(AssetSink& out);
 void addPaintingTestAssets(AssetSink& out);
 void addNailPartsAssets(AssetSink& out);
 void addHeadpieceWidgetAssets(AssetSink& out);
+void addDressAssets(AssetSink& out);
 void addPhotoAssets(AssetSink& out);
 
 }  // namespace contentgen
