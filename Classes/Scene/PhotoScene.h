@@ -65,8 +65,8 @@ public:
     // Alpha 1 or 0 on a slot of the skeleton; a slot it lacks is ignored.
     static void slotShow(engine::spine::SkeletonAnimation* skeleton, const std::string& slotName,
                          bool show);
-    // The sprite's picture drawn at `scale` into a render texture; the texture's own sprite,
-    // or null when nothing can be drawn (no picture, a zero size, no renderer).
+    // The sprite's picture drawn at `scale` into a render texture, upright on a slot; null
+    // when nothing can be drawn (no picture, under a pixel, no renderer).
     static engine::Sprite* getScaleSprite(engine::Sprite* sprite, float scale);
 
     // What the scene shows, for its tests.
@@ -85,8 +85,6 @@ public:
     static constexpr const char* kLayout = "show_1.csb";
     static constexpr const char* kChooserLayout = "show_2.csb";
     static constexpr const char* kPhotoPanelLayout = "show_4.csb";
-    static constexpr const char* kModelSkeleton = "content/dressup/model/hair.json";
-    static constexpr const char* kModelAtlas = "content/dressup/model/hair.atlas";
     static constexpr const char* kAlbumName = "Glimmerwick 2";
     static constexpr const char* kMailSubject = "The Best Selfie with the awesome friends";
     static constexpr const char* kMailBody =

@@ -1,8 +1,7 @@
 // The photo scene's model: the dressed model of the dress-up scene when the record holds
 // one, otherwise a fresh model dressed from the record; dragged by any touch on the scene
 // that no button takes.
-#include <cstdio>
-
+#include "Scene/DressModel.h"
 #include "Scene/PhotoScene.h"
 #include "base/GameData.h"
 #include "depends/CMVisibleRect.h"
@@ -10,9 +9,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/events/EventDispatcher.h"
-#include "engine/render/RenderTexture.h"
 #include "engine/render/Sprite.h"
-#include "engine/render/Texture2D.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/Slot.h"
 
@@ -20,17 +17,6 @@ using engine::spine::SkeletonAnimation;
 
 namespace {
 
-// The hair looks "good1" to "good9" and "bad1" to "bad9" and the clothes that start hidden:
-// every name that does not hold the recorded hair name is hidden on a fresh model.
-const char* const kStartSlots[] = {
-    "good9_1", "good8_1", "good8_2", "good7_1", "good6_1", "good5_1", "good5_2", "good4_1",
-    "good3_1", "good3_2", "good2_1", "good2_2", "good1_1", "bad9_1",  "bad9_2",  "bad8_2",
-    "bad8_1",  "bad7_1",  "bad7_2",  "bad6_2",  "bad6_1",  "bad5_1",  "bad4_1",  "bad3_1",
-    "bad2_1",  "bad2_2",  "bad1_1",  "bad1_2",  "bad1_3",  "bag",     "handle",  "dress",
-};
-
-// The look without an animation of its own.
-constexpr const char* kStillHair = "good1";
 constexpr float kFaceScale = 0.5f;
 
 }  // namespace
@@ -51,13 +37,13 @@ void PhotoScene::initModel() {
 }
 
 void PhotoScene::buildFreshModel() {
-    _model = SkeletonAnimation::createWithJsonFile(kModelSkeleton, kModelAtlas, 1.0f);
+    // The dress-up scene's own model, with the chosen model's body.
+    const GameData* record = GameData::getInstance();
+    _model = dressmodel::create(record->getHairstr(), record->getModelId());
     if (!_model) {
-        engine::log("PhotoScene: the model %s did not load", kModelSkeleton);
+        engine::log("PhotoScene: the model %s did not load", dressmodel::kSkeletonFile);
         return;
     }
-    const std::string hair = GameData::getInstance()->getHairstr();
-    if (hair != kStillHair) _model->setAnimation(1, hair, true);
     placeModel();
 }
 
@@ -83,21 +69,21 @@ void PhotoScene::addModelDrag() {
 }
 
 void PhotoScene::replaceModel() {
-    const std::string hair = GameData::getInstance()->getHairstr();
+    const GameData* record = GameData::getInstance();
+    const std::string hair = record->getHairstr();
     engine::log("Hair------------%s", hair.c_str());
-    for (const char* slotName : kStartSlots) {
-        if (std::string(slotName).find(hair) == std::string::npos) {
+    for (const std::string& slotName : dressmodel::startSlotNames()) {
+        if (slotName.find(hair) == std::string::npos) {
             slotShow(_model, slotName, false);
         } else if (engine::spine::Slot* slot = _model->findSlot(slotName)) {
             engine::log("show %f--------", static_cast<double>(slot->color.a));
         }
     }
-    if (engine::Sprite* face = GameData::getInstance()->getMakeUpSprite()) {
+    if (engine::Sprite* face = record->getMakeUpSprite()) {
         if (engine::Sprite* scaled = getScaleSprite(face, kFaceScale)) {
             SpineUtils::changeDisplay(_model, "make", scaled->getTexture());
         }
     }
-    GameData* record = GameData::getInstance();
     applyRecordedItem(record->getHeadwearId(), record->getHeadwearStr(), "headwear",
                       "替换headwear");
     applyRecordedItem(record->getNecklaceId(), record->getNecklaceStr(), "necklace",
@@ -111,35 +97,16 @@ void PhotoScene::applyRecordedItem(long itemId, const std::string& category, con
         slotShow(_model, slot, false);
         return;
     }
-    char path[256];
-    std::snprintf(path, sizeof path, "content/makeup/%s/%ld.png", category.c_str(), itemId);
+    const std::string path =
+        std::string(dressmodel::kItemRoot) + "/" + category + "/" + std::to_string(itemId) + ".png";
     SpineUtils::changeDisplay(_model, slot, path);
     engine::log("%s", logLine);
 }
 
 void PhotoScene::slotShow(SkeletonAnimation* skeleton, const std::string& slotName, bool show) {
-    if (!skeleton) return;
-    if (engine::spine::Slot* slot = skeleton->findSlot(slotName)) slot->color.a = show ? 1 : 0;
+    dressmodel::slotShow(skeleton, slotName, show);
 }
 
 engine::Sprite* PhotoScene::getScaleSprite(engine::Sprite* sprite, float scale) {
-    if (!sprite || !sprite->getTexture()) return nullptr;
-    engine::Sprite* drawn = engine::Sprite::createWithTexture(sprite->getTexture());
-    if (!drawn) return nullptr;
-    drawn->setAnchorPoint(engine::Vec2(0, 0));
-    drawn->setPosition(0, 0);
-    const engine::Size size = drawn->getContentSize();
-    drawn->setScale(scale);
-    const int width = static_cast<int>(size.width * scale);
-    const int height = static_cast<int>(size.height * scale);
-    engine::RenderTexture* canvas = engine::RenderTexture::create(width, height);
-    if (!canvas) {
-        engine::log("PhotoScene: the face cannot be drawn at %dx%d", width, height);
-        return nullptr;
-    }
-    canvas->beginWithClear(0, 0, 0, 0);
-    canvas->visitNode(drawn);
-    canvas->end();
-    if (engine::Texture2D* texture = canvas->getTexture()) texture->setAntiAliasTexParameters();
-    return canvas->getSprite();
+    return dressmodel::scaledSprite(sprite, scale);
 }

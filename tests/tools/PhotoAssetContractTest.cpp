@@ -62,6 +62,28 @@ TEST_F(PhotoAssetContractTest, LayoutsHaveEveryNamedWidgetAndTimeline) {
         EXPECT_EQ(contractBreaches(layout(c.file), c), std::vector<std::string>{});
 }
 
+// The scene plays the next animation, or hides the layout, after fixed times: each of these
+// animations must be over by then, or its last frames are cut off.
+TEST_F(PhotoAssetContractTest, AnimationsTheSceneCutsShortAreOverInTime) {
+    struct Deadline {
+        const char* file;
+        const char* animation;
+        int frames;  // at 60 frames a second
+    };
+    const Deadline deadlines[] = {
+        {"show_1.csb", "in", 30},   // "close" 0.5 s after it starts
+        {"show_2.csb", "out", 18},  // hidden 0.3 s after it starts
+        {"show_4.csb", "in", 18},   // "standby" 0.3 s after it starts
+        {"show_4.csb", "out", 18},  // hidden 0.3 s after it starts
+    };
+    for (const Deadline& d : deadlines) {
+        const auto ranges = animationRanges(layout(d.file));
+        ASSERT_TRUE(ranges.count(d.animation)) << d.file << ": " << d.animation;
+        const auto [start, end] = ranges.at(d.animation);
+        EXPECT_LT(end - start, d.frames) << d.file << ": " << d.animation;
+    }
+}
+
 TEST_F(PhotoAssetContractTest, HiddenButtonsStartHiddenAndNoSceneButtonPlaysALayoutSound) {
     const json scene = layout("show_1.csb");
     for (const char* hidden : {"btn_bg", "public_btn_next"}) {

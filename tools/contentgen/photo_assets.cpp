@@ -183,11 +183,12 @@ void addSceneLayout(AssetSink& out) {
     root.add(bar);
 
     LayoutFile file(root);
-    file.addAnimation("in", 0, 30);
+    // The scene folds the bar 0.5 s into "in": it is over by then.
+    file.addAnimation("in", 0, 24);
     file.addAnimation("open", 40, 60);
     file.addAnimation("close", 70, 85);
     file.addTimeline("bottom_bar", "position",
-                     {key(0, point(0, -220), "backOut"), key(30, point(0, 0))});
+                     {key(0, point(0, -220), "backOut"), key(24, point(0, 0))});
     for (int n = 1; n <= 6; ++n) {
         const std::string box = "btn_particle_" + std::to_string(n);
         const Json folded = point(kBarX, kBarY);
@@ -288,13 +289,14 @@ void addPhotoPanelLayout(AssetSink& out) {
     root.add(fullScreenMask("show_mask", 170)).add(group);
 
     LayoutFile file(root);
-    file.addAnimation("in", 0, 20);
+    // The scene starts "standby" 0.3 s into "in": it is over by then.
+    file.addAnimation("in", 0, 15);
     file.addAnimation("standby", 30, 150);
     file.addAnimation("out", 160, 175);
     file.addTimeline("show_group", "scale",
-                     {key(0, point(0.2f, 0.2f), "backOut"), key(20, point(1, 1)),
+                     {key(0, point(0.2f, 0.2f), "backOut"), key(15, point(1, 1)),
                       key(160, point(1, 1), "sineIn"), key(175, point(0.2f, 0.2f))});
-    file.addTimeline("show_mask", "opacity", {key(0, 0), key(14, 255), key(160, 255), key(175, 0)});
+    file.addTimeline("show_mask", "opacity", {key(0, 0), key(10, 255), key(160, 255), key(175, 0)});
     for (const char* star : {"show_star_1", "show_star_2"}) {
         file.addTimeline(star, "rotation", {key(30, 0), key(150, 360)});
         file.addTimeline(star, "scale",

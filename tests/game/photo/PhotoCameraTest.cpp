@@ -156,14 +156,22 @@ TEST_F(PhotoCameraTest, ThePanelShowsThePhotoAfterAFifthOfASecondThenStandsBy) {
     // What the panel shows is what the album got, upright.
     step();
     const Image screen = engine::captureScene();
-    const Vec2 middle = shown->convertToWorldSpace(Vec2(panel.width / 2, panel.height / 2));
     const Image& saved = internalLib->saves()[0].picture;
-    const Image::Pixel onScreen =
-        screen.getPixel(int(middle.x), screen.getHeight() - 1 - int(middle.y) - 150);
-    const Image::Pixel inAlbum = saved.getPixel(saved.getWidth() / 2, saved.getHeight() / 2 - 150);
-    EXPECT_TRUE(near(onScreen, inAlbum, 20))
-        << int(onScreen.r) << "," << int(onScreen.g) << "," << int(onScreen.b) << " vs "
-        << int(inAlbum.r) << "," << int(inAlbum.g) << "," << int(inAlbum.b);
+    const Vec2 corner = shown->convertToWorldSpace(Vec2(0, 0));
+    // The panel's stars and buttons lie over the photo's edges.
+    constexpr int kEdge = 60;
+    long difference = 0, samples = 0;
+    for (int y = kEdge; y < saved.getHeight() - kEdge; y += 5) {
+        for (int x = kEdge; x < saved.getWidth() - kEdge; x += 5) {
+            const int screenRow =
+                screen.getHeight() - 1 - int(corner.y) - (saved.getHeight() - 1 - y);
+            const Image::Pixel a = saved.getPixel(x, y);
+            const Image::Pixel b = screen.getPixel(int(corner.x) + x, screenRow);
+            difference += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+            ++samples;
+        }
+    }
+    EXPECT_LT(double(difference) / double(samples), 8.0) << "the panel shows another picture";
 }
 
 TEST_F(PhotoCameraTest, TheCloseButtonPlaysTheExitAndHidesThePanel) {

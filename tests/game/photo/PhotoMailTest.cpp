@@ -119,11 +119,20 @@ TEST_F(PhotoMailTest, TheMailedPictureIsTheFramedPhotoWithoutTheButtons) {
         EXPECT_TRUE(near(mailed.getPixel(x, y), framePicture.getPixel(x, y)))
             << button->getName() << " shows in the mailed picture";
     }
-    // Inside the frame is the photo that was saved to the album.
+    // Inside the frame is the photo that was saved to the album, where the photo area lies.
     const Image& saved = internalLib->saves()[0].picture;
-    const Image::Pixel middle =
-        mailed.getPixel(mailed.getWidth() / 2, mailed.getHeight() / 2 - 150);
-    EXPECT_TRUE(near(middle, saved.getPixel(saved.getWidth() / 2, saved.getHeight() / 2 - 150)));
+    const engine::Size area = inPhotoPanel("show_Panel")->getContentSize();
+    const int left = int(frame()->getContentSize().width - area.width) / 2;
+    const int top = int(frame()->getContentSize().height - area.height) / 2;
+    long difference = 0, samples = 0;
+    for (int y = 0; y < saved.getHeight(); y += 3) {
+        for (int x = 0; x < saved.getWidth(); x += 3) {
+            const Image::Pixel a = saved.getPixel(x, y), b = mailed.getPixel(x + left, y + top);
+            difference += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+            ++samples;
+        }
+    }
+    EXPECT_LT(double(difference) / double(samples), 6.0) << "the photo in the frame differs";
 }
 
 TEST_F(PhotoMailTest, BothPanelButtonsAreBackAfterTheMail) {

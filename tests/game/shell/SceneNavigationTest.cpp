@@ -125,13 +125,13 @@ TEST_F(SceneNavigationTest, OtherDestinationsKeepTheRecord) {
 }
 
 TEST_F(SceneNavigationTest, StandInShowsThePlaceName) {
-    navigation()->enterPhotoScene();
-    ASSERT_TRUE(reach("PhotoScene"));
+    navigation()->enterMiniTwo();
+    ASSERT_TRUE(reach("NecklaceScene"));
     engine::Node* label =
         findNodeByName(director()->getRunningScene(), PlaceStandInScene::kLabelName);
     auto* text = dynamic_cast<engine::Label*>(label);
     ASSERT_NE(text, nullptr);
-    EXPECT_EQ(text->getString(), "PhotoScene");
+    EXPECT_EQ(text->getString(), "NecklaceScene");
     EXPECT_TRUE(text->isVisible());
 }
 
