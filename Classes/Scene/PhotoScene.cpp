@@ -21,6 +21,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/LayoutReader.h"
+#include "myutils/SceneHolding.h"
 #include "myutils/UtilSet.h"
 
 namespace {
@@ -54,13 +55,7 @@ std::string nameOf(engine::Ref* sender) {
 }  // namespace
 
 engine::Scene* PhotoScene::scene() {
-    PhotoScene* layer = PhotoScene::create();
-    if (!layer) return nullptr;
-    engine::Scene* scene = engine::Scene::create();
-    if (!scene) return nullptr;
-    scene->setName(kSceneName);
-    scene->addChild(layer);
-    return scene;
+    return sceneHolding<PhotoScene>(kSceneName);
 }
 
 PhotoScene::~PhotoScene() {
