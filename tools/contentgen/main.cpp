@@ -27,6 +27,7 @@ int main(int argc, char** argv) {
     contentgen::addShellAssets(sink);
     contentgen::addToolTableTestAssets(sink);
     contentgen::addPaintingTestAssets(sink);
+    contentgen::addEffectTestAssets(sink);
     contentgen::addNailPartsAssets(sink);
     contentgen::addHeadpieceWidgetAssets(sink);
     contentgen::addDressAssets(sink);
