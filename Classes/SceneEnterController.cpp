@@ -6,6 +6,7 @@
 #include "PlaceStandInScene.h"
 #include "Scene/DressUpScene.h"
 #include "Scene/HomeScene.h"
+#include "Scene/PhotoScene.h"
 #include "Scene/map/MapScene.h"
 #include "Scene/nailpreset/NailPresetScene.h"
 #include "base/GameData.h"
@@ -42,7 +43,7 @@ engine::Scene* buildDressUpScene() {
     return DressUpScene::scene();
 }
 engine::Scene* buildPhotoScene() {
-    return standInScene("PhotoScene");
+    return PhotoScene::scene();
 }
 engine::Scene* buildNailPresetScene() {
     return NailPresetScene::scene();

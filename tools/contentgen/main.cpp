@@ -32,6 +32,7 @@ int main(int argc, char** argv) {
     contentgen::addHeadpieceWidgetAssets(sink);
     contentgen::addDressAssets(sink);
     contentgen::addNailSalonAssets(sink);
+    contentgen::addPhotoAssets(sink);
     sounds.encodeInto(pack);
 
     pack.removeStaleFiles();

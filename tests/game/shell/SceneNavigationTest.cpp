@@ -125,13 +125,13 @@ TEST_F(SceneNavigationTest, OtherDestinationsKeepTheRecord) {
 }
 
 TEST_F(SceneNavigationTest, StandInShowsThePlaceName) {
-    navigation()->enterPhotoScene();
-    ASSERT_TRUE(reach("PhotoScene"));
+    navigation()->enterMiniTwo();
+    ASSERT_TRUE(reach("NecklaceScene"));
     engine::Node* label =
         findNodeByName(director()->getRunningScene(), PlaceStandInScene::kLabelName);
     auto* text = dynamic_cast<engine::Label*>(label);
     ASSERT_NE(text, nullptr);
-    EXPECT_EQ(text->getString(), "PhotoScene");
+    EXPECT_EQ(text->getString(), "NecklaceScene");
     EXPECT_TRUE(text->isVisible());
 }
 
@@ -178,7 +178,6 @@ INSTANTIATE_TEST_SUITE_P(
     EveryPlace, StandInBackKeyTest,
     ::testing::Values(
         BackKeyCase{"MakeUpScene", [] { navigation()->enterMakeupScene(); }, "MapScene"},
-        BackKeyCase{"PhotoScene", [] { navigation()->enterPhotoScene(); }, "MapScene"},
         BackKeyCase{"NecklaceScene", [] { navigation()->enterMiniTwo(); }, "MapScene"}),
     [](const ::testing::TestParamInfo<BackKeyCase>& info) {
         return std::string(info.param.place);
@@ -218,7 +217,8 @@ INSTANTIATE_TEST_SUITE_P(
     EveryBuiltPlace, BuiltPlaceBackKeyTest,
     ::testing::Values(
         Destination{"enterDressScene", [] { navigation()->enterDressScene(); }, "DressUpScene"},
-        Destination{"enterMiniOne", [] { navigation()->enterMiniOne(); }, "NailPresetScene"}),
+        Destination{"enterMiniOne", [] { navigation()->enterMiniOne(); }, "NailPresetScene"},
+        Destination{"enterPhotoScene", [] { navigation()->enterPhotoScene(); }, "PhotoScene"}),
     [](const ::testing::TestParamInfo<Destination>& info) {
         return std::string(info.param.sceneName);
     });
