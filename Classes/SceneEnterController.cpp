@@ -4,6 +4,7 @@
 #include "LoadingScene.h"
 #include "PlaceStandInScene.h"
 #include "Scene/HomeScene.h"
+#include "Scene/headwear/NecklaceScene.h"
 #include "Scene/map/MapScene.h"
 #include "base/GameData.h"
 #include "depends/PopDialog.h"
@@ -41,7 +42,7 @@ engine::Scene* buildNailPresetScene() {
     return standInScene("NailPresetScene");
 }
 engine::Scene* buildNecklaceScene() {
-    return standInScene("NecklaceScene");
+    return NecklaceScene::scene();
 }
 
 }  // namespace
