@@ -29,6 +29,7 @@ int main(int argc, char** argv) {
     contentgen::addPaintingTestAssets(sink);
     contentgen::addNailPartsAssets(sink);
     contentgen::addHeadpieceWidgetAssets(sink);
+    contentgen::addHeadpieceAssets(sink);
     sounds.encodeInto(pack);
 
     pack.removeStaleFiles();

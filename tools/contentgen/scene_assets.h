@@ -40,5 +40,6 @@ void addToolTableTestAssets(AssetSink& out);
 void addPaintingTestAssets(AssetSink& out);
 void addNailPartsAssets(AssetSink& out);
 void addHeadpieceWidgetAssets(AssetSink& out);
+void addHeadpieceAssets(AssetSink& out);
 
 }  // namespace contentgen

@@ -31,6 +31,13 @@ std::string numberedPath(const std::string& pattern, long number) {
     return pattern;
 }
 
+std::string categoryPath(const std::string& pattern, const std::string& category) {
+    std::string path = pattern;
+    const size_t at = path.find("%s");
+    if (at != std::string::npos) path.replace(at, 2, category);
+    return path;
+}
+
 bool showPictureOnBone(engine::Armature* armature, const std::string& boneName,
                        const std::string& picture, bool forgetCached) {
     engine::Bone* bone = armature ? armature->getBone(boneName) : nullptr;

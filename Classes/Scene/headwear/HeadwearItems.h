@@ -17,6 +17,8 @@ std::vector<engine::Node*> loadItemIcons(const std::string& root, const std::str
 
 // `pattern` with its one "%d" or "%ld" replaced by `number`.
 std::string numberedPath(const std::string& pattern, long number);
+// `pattern` with its one "%s" replaced by `category`.
+std::string categoryPath(const std::string& pattern, const std::string& category);
 
 // Shows `picture` on the bone: its display 0 (changed to even when showing), which takes the
 // picture's frame and becomes visible. `forgetCached` drops the picture from the texture cache

@@ -20,6 +20,7 @@
 
 namespace {
 
+constexpr const char* kItemPictures = "content/necklace/%s/%ld.png";
 constexpr const char* kTapSparkle = "particle/stars_click.plist";
 constexpr const char* kDesignSparkle = "particle/diy_pendant_appear_in_ui.plist";
 constexpr const char* kPoppingSound = "sound/ui/popping.mp3";
@@ -105,7 +106,7 @@ void NecklaceScene::addDIYItems() {
 std::string NecklaceScene::itemPicture(long index) const {
     const long designs = static_cast<long>(_designItems.size());
     const long stock = index - designs;
-    if (stock >= 1) return numberedPath(getRootPath() + "/" + _category + "/%ld.png", stock);
+    if (stock >= 1) return numberedPath(categoryPath(kItemPictures, _category), stock);
     if (index >= 1 && index <= static_cast<long>(_designImages.size())) {
         return _designImages[index - 1];
     }

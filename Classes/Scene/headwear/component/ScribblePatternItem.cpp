@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "Scene/headwear/HeadwearItems.h"
 #include "depends/component/scribble/ScribbleUtil.h"
 #include "engine/base/Log.h"
 #include "engine/events/EventDispatcher.h"
@@ -22,11 +23,11 @@ ScribblePatternItem* ScribblePatternItem::create(int designNumber) {
 ScribblePatternItem::~ScribblePatternItem() = default;
 
 std::string ScribblePatternItem::decorationPicture(int designNumber) {
-    return getRootPath() + "/" + std::to_string(designNumber) + ".png";
+    return numberedPath("content/DIY/decoration/%d.png", designNumber);
 }
 
 std::string ScribblePatternItem::regionPicture(int designNumber) {
-    return getRootPath() + "/" + std::to_string(designNumber) + "a.png";
+    return numberedPath("content/DIY/decoration/%da.png", designNumber);
 }
 
 bool ScribblePatternItem::initWithFile(int designNumber) {
