@@ -26,6 +26,7 @@ constexpr float kPi = 3.14159265358979f;
 constexpr float kHalfAxisX = 215, kHalfAxisY = 230;
 constexpr int kChainWidth = 470, kChainHeight = 360;
 constexpr float kChainCentreX = 235, kChainCentreY = 115;
+constexpr float kNeckHalfWidth = 95;  // where the chain meets the neck at the top edge
 constexpr int kChains = 6, kPendants = 8, kBeads = 10;
 constexpr int kBeadSize = 40;
 const std::string kRoot = "content/necklace/";
@@ -35,22 +36,27 @@ struct Spot {
     float x, y;
 };
 
-// The chain's way in a picture of the chain's size times `scale`: up the left side from the
-// top edge, round the bottom of the necklace, up the right side.
+// The chain's way in a picture of the chain's size times `scale`: down from the neck at the top
+// edge, round the bottom of the necklace (the scene's bead ellipse), back up to the neck.
 std::vector<Spot> chainPath(float scale) {
     std::vector<Spot> path;
-    const float left = (kChainCentreX - kHalfAxisX) * scale;
-    const float right = (kChainCentreX + kHalfAxisX) * scale;
-    const float top = kChainCentreY * scale;
-    for (float y = 0; y < top; y += 1)
-        path.push_back({left, y});
+    const float lift = kChainCentreY;  // from the top edge down to the ellipse's centre
+    const float reach = kHalfAxisX - kNeckHalfWidth;
+    for (int i = 0; i <= 180; ++i) {  // the neck's left side down to the ellipse's left end
+        const float t = kPi / 2 * i / 180.0f;
+        path.push_back({(kChainCentreX - kNeckHalfWidth - reach * std::sin(t)) * scale,
+                        lift * (1 - std::cos(t)) * scale});
+    }
     for (int i = 0; i <= 720; ++i) {
         const float angle = kPi + kPi * i / 720.0f;  // from the left round the bottom
         path.push_back({(kChainCentreX + kHalfAxisX * std::cos(angle)) * scale,
                         (kChainCentreY - kHalfAxisY * std::sin(angle)) * scale});
     }
-    for (float y = top; y >= 0; y -= 1)
-        path.push_back({right, y});
+    for (int i = 180; i >= 0; --i) {
+        const float t = kPi / 2 * i / 180.0f;
+        path.push_back({(kChainCentreX + kNeckHalfWidth + reach * std::sin(t)) * scale,
+                        lift * (1 - std::cos(t)) * scale});
+    }
     return path;
 }
 
@@ -236,16 +242,16 @@ Canvas beadIcon(int number) {
     return c;
 }
 
-// A velvet backdrop with a pale neck form where the necklace hangs.
+// A velvet backdrop with a pale neck form that the necklace lies on (its chain meets the neck
+// at the top edge, its bottom is 330 points down).
 Canvas necklaceBackground() {
     Canvas c(640, 960);
     c.fillVerticalGradient({0, 0, 640, 960}, {92, 50, 110, 255}, {40, 22, 60, 255});
     const Rgba form{246, 228, 214, 255};
-    // Chest and shoulders, then the neck rising to the top edge.
-    c.fillEllipse(320, 520, 330, 300, darker(form, 0.08f));
-    c.fillEllipse(320, 516, 322, 292, form);
-    c.fillRoundedRect({222, -40, 196, 330}, 60, darker(form, 0.05f));
-    c.fillEllipse(320, 280, 98, 40, darker(form, 0.05f));
+    c.fillEllipse(320, 400, 352, 262, darker(form, 0.1f));
+    c.fillEllipse(320, 402, 346, 256, form);
+    c.fillRoundedRect({222, -40, 196, 240}, 70, darker(form, 0.04f));
+    c.fillEllipse(320, 196, 98, 34, darker(form, 0.06f));
     c.fillRect({0, 820, 640, 140}, {60, 32, 76, 255});
     drawLabel(c, "necklace_bg", 560, 940, 14, 150, withAlpha(kWhite, 160));
     return c;

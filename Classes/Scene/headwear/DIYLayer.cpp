@@ -128,22 +128,28 @@ void DIYLayer::initCircularScrollView() {
     addColourItems(loadItemData("color"), loadItemData("bling_color"));
 }
 
+std::vector<DIYLayer::ColourItem> DIYLayer::planColourItems(
+    const std::vector<engine::Node*>& colours, const std::vector<engine::Node*>& glitters,
+    size_t tableRows) {
+    std::vector<ColourItem> plan;
+    for (int k = 1; k <= kCarouselColours; ++k) {
+        if (findTaggedIcon(glitters, k)) {
+            plan.push_back({k == 1 ? ColourItem::kEraser : ColourItem::kGlitter, k});
+        }
+        if (findTaggedIcon(colours, k) && static_cast<size_t>(k) <= tableRows) {
+            plan.push_back({ColourItem::kColour, k});
+        }
+    }
+    return plan;
+}
+
 void DIYLayer::addColourItems(const std::vector<engine::Node*>& colours,
                               const std::vector<engine::Node*>& glitters) {
-    // Glitter k, then colour k; glitter 1 is the eraser.
-    for (int k = 1; k <= kCarouselColours; ++k) {
-        if (engine::Node* glitter = findTaggedIcon(glitters, k)) {
-            _colourAdapter->setType("bling_color");
-            _colourAdapter->addData(glitter);
-            _colourItems.push_back(
-                {k == 1 ? ColourItem::kEraser : ColourItem::kGlitter, k == 1 ? 0 : k});
-        }
-        engine::Node* colour = findTaggedIcon(colours, k);
-        if (colour && k <= static_cast<int>(_colours.size())) {
-            _colourAdapter->setType("color");
-            _colourAdapter->addData(colour);
-            _colourItems.push_back({ColourItem::kColour, k});
-        }
+    _colourItems = planColourItems(colours, glitters, _colours.size());
+    for (const ColourItem& item : _colourItems) {
+        const bool colour = item.kind == ColourItem::kColour;
+        _colourAdapter->setType(colour ? "color" : "bling_color");
+        _colourAdapter->addData(findTaggedIcon(colour ? colours : glitters, item.number));
     }
 }
 

@@ -32,7 +32,7 @@ public:
     struct ColourItem {
         enum Kind { kEraser, kGlitter, kColour };
         Kind kind = kEraser;
-        int number = 0;  // glitter pen 2..20 or colour table row 1..20
+        int number = 0;  // the icon's number: glitter pen 2..20, colour table row 1..20
     };
 
     ENGINE_CREATE_FUNC(DIYLayer)
@@ -56,6 +56,12 @@ public:
     void patternRotatePanCall(UIRotateScrollPan* sender, int index);
     void decorationRotatePanCall(UIRotateScrollPan* sender, int index);
 
+    // The colour carousel's items in order: glitter icon k, then colour icon k, for k from 1 to
+    // 20 (glitter 1 is the eraser). A missing icon, or a colour without a table row, is left
+    // out. Icons are found by their tags.
+    static std::vector<ColourItem> planColourItems(const std::vector<engine::Node*>& colours,
+                                                   const std::vector<engine::Node*>& glitters,
+                                                   size_t tableRows);
     // The colours of a colour table ("r", "g", "b" columns, one row a colour); empty when the
     // file cannot be read.
     static std::vector<engine::Color3B> readColorTable(const std::string& path);

@@ -104,8 +104,8 @@ void NecklaceScene::initUI() {
     _nextButton = engine::ui::Button::create(kNextPicture);
     if (_nextButton) {
         _nextButton->setName(kNextButton);
-        // Held in by its right edge, below the settings toggle.
-        _nextButton->setAnchorPoint(engine::Vec2(1.0f, 0.5f));
+        // Placed by its top-right corner: inside the screen, below the settings toggle.
+        _nextButton->setAnchorPoint(engine::Vec2(1.0f, 1.0f));
         CMVisibleRect::setPosition(_nextButton, 16, _nextButton->getContentSize().height + 32,
                                    CMVisibleRect::kBorderRight, CMVisibleRect::kBorderTop);
         _nextButton->addTouchEventListener(

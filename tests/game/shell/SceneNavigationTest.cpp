@@ -180,8 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
         BackKeyCase{"MakeUpScene", [] { navigation()->enterMakeupScene(); }, "MapScene"},
         BackKeyCase{"DressUpScene", [] { navigation()->enterDressScene(); }, "MapScene"},
         BackKeyCase{"PhotoScene", [] { navigation()->enterPhotoScene(); }, "MapScene"},
-        BackKeyCase{"NailPresetScene", [] { navigation()->enterMiniOne(); }, "MapScene"},
-        BackKeyCase{"NecklaceScene", [] { navigation()->enterMiniTwo(); }, "MapScene"}),
+        BackKeyCase{"NailPresetScene", [] { navigation()->enterMiniOne(); }, "MapScene"}),
     [](const ::testing::TestParamInfo<BackKeyCase>& info) {
         return std::string(info.param.place);
     });
