@@ -296,22 +296,13 @@ void addLayout(AssetSink& out) {
     LayoutNode root("Node", "root");
     root.size(640, 960);
     LayoutNode stripe = imageNode("stripe", kUi + "stripe.png", 320, 146);
-    stripe.set("layout", {{"percentPosition", point(0.5f, 146 / 960.0f)},
-                          {"edges", {"bottom"}},
-                          {"margins", {{"bottom", 116}}}});
-    root.add(stripe);
+    root.add(pinToBottom(stripe, 320, 146, 116));
     LayoutNode designer("Button", "diy_bg");
     designer.position(510, 250).anchor(0.5f, 0.5f).size(210, 96);
     designer.set("normal", kUi + "diy_bg.png").set("sound", kButtonSound);
-    designer.set("layout", {{"percentPosition", point(510 / 640.0f, 250 / 960.0f)},
-                            {"edges", {"bottom"}},
-                            {"margins", {{"bottom", 202}}}});
-    root.add(designer);
+    root.add(pinToBottom(designer, 510, 250, 202));
     LayoutFile file(root);
-    file.addAnimation("standby", 0, 60);
-    file.addTimeline("diy_bg", "scale",
-                     {key(0, point(1, 1), "sineInOut"), key(30, point(1.05f, 1.05f), "sineInOut"),
-                      key(60, point(1, 1))});
+    addBreathing(file, "diy_bg", 1.05f);
     writeLayout(out, "studio/necklace.csb", file);
 }
 
@@ -368,6 +359,19 @@ Canvas iconBadge(int size, Rgba face) {
     c.fillEllipse(r, r, r - 1, r - 1, darker(face, 0.2f));
     c.fillEllipse(r, r, r - 4, r - 4, face);
     return c;
+}
+
+LayoutNode& pinToBottom(LayoutNode& node, float designX, float designY, float margin) {
+    return node.set("layout", {{"percentPosition", point(designX / 640.0f, designY / 960.0f)},
+                               {"edges", {"bottom"}},
+                               {"margins", {{"bottom", margin}}}});
+}
+
+void addBreathing(LayoutFile& file, const std::string& node, float scale) {
+    file.addAnimation("standby", 0, 60);
+    file.addTimeline(node, "scale",
+                     {key(0, point(1, 1), "sineInOut"), key(30, point(scale, scale), "sineInOut"),
+                      key(60, point(1, 1))});
 }
 
 void addNecklaceAssets(AssetSink& out) {

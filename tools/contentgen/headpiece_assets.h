@@ -20,6 +20,10 @@ void addNecklaceAssets(AssetSink& out);
 
 // A round badge for a list icon: a soft face with a rim, `size` across.
 Canvas iconBadge(int size, Rgba face);
+// Keeps a node `margin` above the bottom edge of taller screens, at its share of the width.
+LayoutNode& pinToBottom(LayoutNode& node, float designX, float designY, float margin);
+// A "standby" range of 60 frames in which the node breathes up to `scale` and back.
+void addBreathing(LayoutFile& file, const std::string& node, float scale);
 
 }  // namespace headpiece
 }  // namespace contentgen

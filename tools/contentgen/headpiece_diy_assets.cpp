@@ -227,14 +227,9 @@ void addLayouts(AssetSink& out) {
     LayoutNode button("Button", "btn_done");
     button.position(320, 100).anchor(0.5f, 0.5f).size(150, 70);
     button.set("normal", kUi + "btn_done.png").set("sound", kButtonSound);
-    doneRoot.add(pinned(button, {{"percentPosition", point(0.5f, 100 / 960.0f)},
-                                 {"edges", {"bottom"}},
-                                 {"margins", {{"bottom", 65}}}}));
+    doneRoot.add(pinToBottom(button, 320, 100, 65));
     LayoutFile done(doneRoot);
-    done.addAnimation("standby", 0, 60);
-    done.addTimeline("btn_done", "scale",
-                     {key(0, point(1, 1), "sineInOut"), key(30, point(1.06f, 1.06f), "sineInOut"),
-                      key(60, point(1, 1))});
+    addBreathing(done, "btn_done", 1.06f);
     writeLayout(out, "studio/btn_done.csb", done);
 }
 

@@ -5,6 +5,7 @@
 #include "Scene/headwear/HeadwearItems.h"
 #include "Scene/headwear/component/CircularAdapter.h"
 #include "Scene/headwear/component/DecorationListView.h"
+#include "Scene/nailpreset/core/TouchHooks.h"
 #include "SceneEnterController.h"
 #include "UIButtonLayer.h"
 #include "depends/CMVisibleRect.h"
@@ -57,16 +58,10 @@ bool NecklaceScene::init() {
     if (m_pTimeline) m_pTimeline->gotoFrameAndPause(0);
     setBackground(kBackground);
 
-    auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) {
-        return onTouchBegan(t, e);
-    };
-    listener->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
-    listener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
-    listener->onTouchCancelled = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
-    _touchListener = listener;
+    // Bead picking; a cancelled touch drops the bead as a lifted one does.
+    _touchListener =
+        addTouchHooks(this, this, &NecklaceScene::onTouchBegan, &NecklaceScene::onTouchMoved,
+                      &NecklaceScene::onTouchEnded, &NecklaceScene::onTouchEnded);
 
     initUI();
     initNecklace();
