@@ -209,6 +209,7 @@ TEST_F(DIYLayerTest, TheWheelsChangeThePatternAndTheDecoration) {
 }
 
 TEST_F(DIYLayerTest, DoneSavesOnePictureAndIconAndClosesAFifthOfASecondLater) {
+    const engine::RefPtr<DIYLayer> kept(designer);  // to see it gone from its parent
     tapNode(doneButton());
     tapNode(doneButton());
     EXPECT_TRUE(designer->isClosing());

@@ -178,10 +178,10 @@ TEST_F(NecklaceBeadsTest, ABeadDroppedBeyondTheLastGoesToTheEndOfTheSide) {
 
 TEST_F(NecklaceBeadsTest, ABeadDraggedOffTheNecklaceIsDiscarded) {
     tapBeads(3);
-    engine::Sprite* middle = necklace->getLeftBeads().at(1);
-    pickBead(middle);
+    const engine::RefPtr<engine::Sprite> middle(necklace->getLeftBeads().at(1));
+    pickBead(middle.get());
     step();
-    EXPECT_EQ(necklace->getPickedBead(), middle);
+    EXPECT_EQ(necklace->getPickedBead(), middle.get());
     EXPECT_EQ(necklace->getLeftBeads().size(), 2u);
     EXPECT_EQ(necklace->getLeftBeads()[1]->getName(), "changed") << "it stands a slot out now";
     moveTo(CMVisibleRect::getPosition(320, 300));
@@ -197,14 +197,14 @@ TEST_F(NecklaceBeadsTest, ABeadDraggedOffTheNecklaceIsDiscarded) {
 
 TEST_F(NecklaceBeadsTest, ABeadPickedAndDroppedWhereItStoodComesBackAsANewBead) {
     tapBeads(3);
-    engine::Sprite* middle = necklace->getLeftBeads().at(1);
-    pickBead(middle);
+    const engine::RefPtr<engine::Sprite> middle(necklace->getLeftBeads().at(1));
+    pickBead(middle.get());
     step(2);
     release();
     step();
     const auto left = necklace->getLeftBeads();
     EXPECT_EQ(tagsOf(left), (std::vector<int>{1, 2, 3}));
-    EXPECT_NE(left[1], middle) << "a new sprite of the same bead";
+    EXPECT_NE(left[1], middle.get()) << "a new sprite of the same bead";
     expectInSlots(left, NecklaceScene::kLeft);
 }
 
