@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "LoadingLayer.h"
+#include "MyEffect/GameRuntimeClasses.h"
 #include "Scene/DefaultScene.h"
 #include "SceneController.h"
 #include "depends/CMVisibleRect.h"
@@ -37,6 +38,7 @@ void GameApplication::initGLContextAttrs() {
 bool GameApplication::applicationDidFinishLaunching() {
     // Effects and logics are entered by name before any tool table is read.
     registerFrameworkRuntimeClasses();
+    registerGameRuntimeClasses();
     engine::Director* director = engine::Director::getInstance();
     if (!director->getOpenGLView()) {
         director->setOpenGLView(engine::GLView::create(kViewName, kDesignWidth, kDesignHeight));

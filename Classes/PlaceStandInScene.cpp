@@ -4,6 +4,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Label.h"
+#include "myutils/PlainScreen.h"
 
 namespace {
 
@@ -33,20 +34,8 @@ engine::Scene* PlaceStandInScene::createScene(const std::string& placeName) {
 bool PlaceStandInScene::init(const std::string& placeName) {
     if (!CFLayer::init()) return false;
     _placeName = placeName;
-    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
-    const engine::Vec2 origin = engine::Director::getInstance()->getVisibleOrigin();
-
-    if (auto* background =
-            engine::LayerColor::create(kBackgroundColor, visible.width, visible.height)) {
-        background->setPosition(origin.x, origin.y);
-        addToBgLayer(background);
-    }
-    if (auto* label = engine::Label::createWithSystemFont(placeName, "", 48)) {
-        label->setName(kLabelName);
-        label->setColor(kTextColor);
-        label->setPosition(origin.x + visible.width / 2, origin.y + visible.height / 2);
-        addToUILayer(label);
-    }
+    plainscreen::addBackground(*this, kBackgroundColor);
+    plainscreen::addCentredText(*this, placeName, kLabelName, 48, kTextColor);
     return true;
 }
 

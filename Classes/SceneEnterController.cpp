@@ -1,8 +1,10 @@
 #include "SceneEnterController.h"
 
+#include "BuildErrorScene.h"
 #include "LoadingLayer.h"
 #include "LoadingScene.h"
 #include "PlaceStandInScene.h"
+#include "Scene/DressUpScene.h"
 #include "Scene/HomeScene.h"
 #include "Scene/headwear/NecklaceScene.h"
 #include "Scene/map/MapScene.h"
@@ -13,11 +15,15 @@
 
 namespace {
 
-// Every destination fades in through black.
-engine::Scene* fadeInto(engine::Scene* destination) {
+// Every destination fades in through black. One that cannot be built is replaced by a screen
+// that says so (naming the file it needed, when there is one to name), whose back key leads
+// home: the player is never left on a black screen.
+engine::Scene* fadeInto(engine::Scene* destination, const char* sceneName,
+                        const char* neededFile = "") {
     if (!destination) {
-        engine::log("SceneEnterController: the destination scene could not be built");
-        return nullptr;
+        engine::log("SceneEnterController: %s could not be built", sceneName);
+        destination = BuildErrorScene::createScene(sceneName, neededFile);
+        if (!destination) return nullptr;
     }
     return engine::TransitionFade::create(SceneEnterController::kFadeSeconds, destination);
 }
@@ -33,7 +39,7 @@ engine::Scene* buildMakeUpScene() {
     return standInScene("MakeUpScene");
 }
 engine::Scene* buildDressUpScene() {
-    return standInScene("DressUpScene");
+    return DressUpScene::scene();
 }
 engine::Scene* buildPhotoScene() {
     return standInScene("PhotoScene");
@@ -49,37 +55,40 @@ engine::Scene* buildNecklaceScene() {
 
 void SceneEnterController::enterHomeSceneFromSplash() {
     PopDialog::clearDialog();
-    transitionScene([] { return fadeInto(buildHomeScene()); });
+    transitionScene(
+        [] { return fadeInto(buildHomeScene(), HomeScene::kSceneName, HomeScene::kLayoutFile); });
 }
 
 void SceneEnterController::enterHomeScene() {
-    transitionScene([] { return fadeInto(buildHomeScene()); });
+    transitionScene(
+        [] { return fadeInto(buildHomeScene(), HomeScene::kSceneName, HomeScene::kLayoutFile); });
 }
 
 void SceneEnterController::enterMapScene() {
-    transitionScene([] { return fadeInto(buildMapScene()); });
+    transitionScene(
+        [] { return fadeInto(buildMapScene(), MapScene::kSceneName, MapScene::kLayoutFile); });
     // The old scene is still fading out; the map must find a fresh record.
     GameData::getInstance()->clearAllData();
 }
 
 void SceneEnterController::enterMakeupScene() {
-    transitionScene([] { return fadeInto(buildMakeUpScene()); });
+    transitionScene([] { return fadeInto(buildMakeUpScene(), "MakeUpScene"); });
 }
 
 void SceneEnterController::enterDressScene() {
-    transitionScene([] { return fadeInto(buildDressUpScene()); });
+    transitionScene([] { return fadeInto(buildDressUpScene(), "DressUpScene"); });
 }
 
 void SceneEnterController::enterPhotoScene() {
-    transitionScene([] { return fadeInto(buildPhotoScene()); });
+    transitionScene([] { return fadeInto(buildPhotoScene(), "PhotoScene"); });
 }
 
 void SceneEnterController::enterMiniOne() {
-    transitionScene([] { return fadeInto(buildNailPresetScene()); });
+    transitionScene([] { return fadeInto(buildNailPresetScene(), "NailPresetScene"); });
 }
 
 void SceneEnterController::enterMiniTwo() {
-    transitionScene([] { return fadeInto(buildNecklaceScene()); });
+    transitionScene([] { return fadeInto(buildNecklaceScene(), "NecklaceScene"); });
 }
 
 void SceneEnterController::transitionScene(const SceneController::SceneFactory& factory) {

@@ -15,7 +15,7 @@ packages=(
     build-essential cmake ninja-build pkg-config clang
     libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
     libsdl2-dev libsdl2-mixer-dev
-    libstb-dev nlohmann-json3-dev libpugixml-dev zlib1g-dev
+    libstb-dev nlohmann-json3-dev libpugixml-dev zlib1g-dev libtiff-dev
     libfreetype-dev fonts-dejavu-core
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth lame

@@ -27,7 +27,6 @@ using engine::spine::SkeletonAnimation;
 
 namespace {
 
-constexpr const char* kLayout = "home.csb";
 constexpr const char* kChoiceLayout = "home_1.csb";
 constexpr const char* kBackground = "content/home/home_bg.png";
 constexpr const char* kMusic = "sound/bg/home_map_shop_photo_bg.mp3";
@@ -59,11 +58,27 @@ const char* voiceOf(int modelId) {
     return modelId == 1 ? "sound/model/Home/model4.mp3" : "sound/model/Home/model1.mp3";
 }
 
+// A bubble placed near an edge is moved in just far enough to show whole (the layers of the
+// screen sit at the origin, so the node's box is in screen points).
+void keepOnScreen(engine::Node* node) {
+    const engine::Rect screen = CMVisibleRect::getVisibleRect();
+    const engine::Rect box = node->getBoundingBox();
+    float dx = 0, dy = 0;
+    if (box.getMaxX() > screen.getMaxX()) dx = screen.getMaxX() - box.getMaxX();
+    if (box.getMinX() + dx < screen.getMinX()) dx = screen.getMinX() - box.getMinX();
+    if (box.getMaxY() > screen.getMaxY()) dy = screen.getMaxY() - box.getMaxY();
+    if (box.getMinY() + dy < screen.getMinY()) dy = screen.getMinY() - box.getMinY();
+    node->setPosition(node->getPositionX() + dx, node->getPositionY() + dy);
+}
+
 }  // namespace
 
 engine::Scene* HomeScene::createScene() {
     HomeScene* home = HomeScene::create();
-    if (!home) return nullptr;
+    if (!home) {
+        engine::log("HomeScene: the home screen could not be built (%s did not load)", kLayoutFile);
+        return nullptr;
+    }
     engine::Scene* scene = engine::Scene::create();
     if (!scene) return nullptr;
     scene->setName(kSceneName);
@@ -72,7 +87,7 @@ engine::Scene* HomeScene::createScene() {
 }
 
 bool HomeScene::init() {
-    if (!StudioLayer::initWithCSBFile(kLayout)) return false;
+    if (!StudioLayer::initWithCSBFile(kLayoutFile)) return false;
     setBackground(kBackground);
     _model1 =
         addModel({"home/model1/model_1.json", "home/model1/model_1.atlas", "model1", -590, 1});
@@ -117,6 +132,7 @@ engine::Sprite* HomeScene::addHint(const char* picture, float designX, float des
     if (!hint) return nullptr;
     CMVisibleRect::setPosition(hint, designX, designY, CMVisibleRect::kBorderDesign,
                                CMVisibleRect::kBorderDesign);
+    keepOnScreen(hint);
     addToUILayer(hint, 0);
     hint->setVisible(false);
     return hint;
@@ -125,7 +141,8 @@ engine::Sprite* HomeScene::addHint(const char* picture, float designX, float des
 void HomeScene::addMoreGamesButton() {
     ZQVMoreGameButton* button = ZQVMoreGameButton::create(false);
     if (!button) return;
-    button->showButton(this, false);
+    // Under the UI layer, so the dimming layer of a choice dims it with everything else.
+    button->showButton(getContentLayer(), false);
     button->setClickCall([this] { clickedMoreGameButton(); });
 }
 
@@ -206,7 +223,7 @@ void HomeScene::addHeartBurst() {
 void HomeScene::onModelTouch(int modelId, int phase) {
     if (phase != 2) return;
     engine::log("%s", modelId == 1 ? "model11 click" : "model222 click");
-    if (_busy) return;
+    if (isBusy()) return;
     SkeletonAnimation* model = getModel(modelId);
     if (!model) return;
     if (model->getUserObject()) {
@@ -222,6 +239,9 @@ void HomeScene::onModelTouch(int modelId, int phase) {
 }
 
 void HomeScene::chooseModel(int modelId) {
+    // The first choice wins: a second finger lifted on the other model a frame later (its touch
+    // began before the lock went up) chooses nothing.
+    _chosen = true;
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
     if (auto* dim = engine::LayerColor::create(kDimColor, visible.width, visible.height)) {
         dim->setPosition(engine::Director::getInstance()->getVisibleOrigin());
@@ -259,6 +279,8 @@ void HomeScene::clickedMoreGameButton() {
 }
 
 bool HomeScene::onBackKeyDown() {
+    // A dialog under the screen lock could not be answered: the key waits for the screen.
+    if (isBusy() || UtilSet::getInstance()->isScreenLocked()) return true;
     PopDialog::showInNode(
         this, kQuitQuestion, nullptr, [] { engine::Director::getInstance()->end(); }, nullptr);
     return true;

@@ -32,7 +32,9 @@ public:
 
     void clickedMoreGameButton();
 
-    bool isBusy() const { return _busy; }
+    // Taps on the models are ignored, and so is the back key: during the entrance and from the
+    // moment a model is chosen until the screen is replaced.
+    bool isBusy() const { return _busy || _chosen; }
     engine::spine::SkeletonAnimation* getModel(int modelId) const;
     engine::Sprite* getHint(int modelId) const;
     StudioLayer* getChoicePanel() const { return _choicePanel; }
@@ -41,6 +43,8 @@ public:
     static std::string privacyPolicyUrl();
 
     static constexpr const char* kSceneName = "HomeScene";
+    // The layout the screen cannot do without.
+    static constexpr const char* kLayoutFile = "home.csb";
     static constexpr const char* kPrivacyButton = "btn_Privacy";
     static constexpr const char* kPrivacyUrlKey = "PrivacyPolicyUrl";
     static constexpr const char* kDefaultPrivacyUrl = "https://www.zentor.com/privacy-policy";
@@ -81,6 +85,7 @@ private:
     engine::spine::SkeletonAnimation* _model2 = nullptr;
     StudioLayer* _choicePanel = nullptr;  // child of the UI layer
     bool _busy = true;
+    bool _chosen = false;              // a model is chosen; the map follows
     engine::Sprite* _hint1 = nullptr;  // children of the UI layer
     engine::Sprite* _hint2 = nullptr;
 };

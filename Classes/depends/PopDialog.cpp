@@ -10,6 +10,8 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouch.h"
 #include "engine/ui/ActionTimeline.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 
 using namespace engine;
@@ -22,6 +24,8 @@ constexpr const char* kNoName = "btn_no";
 constexpr const char* kBoxName = "bg";
 constexpr const char* kGrowAnimation = "in";
 constexpr float kFramesPerSecond = 60.0f;
+constexpr float kPlainWidth = 520;
+constexpr float kPlainHeight = 340;
 
 // Not a reference: the parent holds the dialog, and the dialog clears this when
 // it leaves.
@@ -66,7 +70,13 @@ PopDialog::~PopDialog() {
 
 bool PopDialog::initDialog(const std::string& text, Answer yes, Answer no,
                            const std::string& layout) {
-    if (!initWithCSBFile(layout)) return false;
+    // A question the player cannot answer would leave them stuck: without its layout the
+    // dialog is drawn plainly, with the same names.
+    if (!initWithCSBFile(layout)) {
+        if (!getUILayer()) return false;
+        log("PopDialog: showing a plain dialog in place of %s", layout.c_str());
+        buildPlainLayout();
+    }
     _yes = std::move(yes);
     _no = std::move(no);
     if (auto* label = findText(kTextName)) {
@@ -76,6 +86,51 @@ bool PopDialog::initDialog(const std::string& text, Answer yes, Answer no,
     }
     swallowTouchesBelow();
     return true;
+}
+
+void PopDialog::buildPlainLayout() {
+    const Size visible = CMVisibleRect::getVisibleRect().size;
+    auto* root = ui::Layout::create();
+    root->setName("root");
+    root->setContentSize(visible);
+    auto* mask = ui::Layout::create();
+    mask->setName("mask");
+    mask->setContentSize(visible);
+    mask->setBackGroundColorType(ui::Layout::BackGroundColorType::SOLID);
+    mask->setBackGroundColor(Color3B(0, 0, 0));
+    mask->setBackGroundColorOpacity(150);
+    root->addChild(mask);
+
+    auto* box = ui::Layout::create();
+    box->setName(kBoxName);
+    box->setContentSize(Size(kPlainWidth, kPlainHeight));
+    box->setAnchorPoint(Vec2(0.5f, 0.5f));
+    box->setPosition(Vec2(visible.width / 2, visible.height / 2));
+    box->setBackGroundColorType(ui::Layout::BackGroundColorType::SOLID);
+    box->setBackGroundColor(Color3B(255, 255, 255));
+    root->addChild(box);
+
+    auto* label = ui::Text::create("", "", 28);
+    label->setName(kTextName);
+    label->setTextAreaSize(Size(kPlainWidth - 80, 160));
+    label->setTextHorizontalAlignment(TextHAlignment::CENTER);
+    label->setTextColor(Color4B(60, 60, 60, 255));
+    label->setPosition(Vec2(kPlainWidth / 2, kPlainHeight - 110));
+    box->addChild(label);
+    const std::pair<const char*, const char*> buttons[] = {{kYesName, "Yes"}, {kNoName, "No"}};
+    for (int i = 0; i < 2; ++i) {
+        auto* button = ui::Button::create();
+        button->setName(buttons[i].first);
+        button->setTitleText(buttons[i].second);
+        button->setTitleFontSize(34);
+        button->setTitleColor(Color3B(48, 63, 159));
+        button->setContentSize(Size(180, 80));
+        button->setPosition(Vec2(kPlainWidth * (i == 0 ? 0.28f : 0.72f), 60));
+        box->addChild(button);
+    }
+    addToUILayer(root, 0);
+    m_pCsbNode = root;
+    setClickForBtns(root);
 }
 
 void PopDialog::swallowTouchesBelow() {

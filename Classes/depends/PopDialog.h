@@ -24,9 +24,10 @@ public:
     static constexpr int kDialogZOrder = 10000;
     static constexpr float kGrowSeconds = 0.3f;
 
-    // Opens a dialog in `parent` (null, or a layout that does not load: nothing opens). An empty
-    // layout path takes the default layout. `originNode` may be null: then the dialog grows
-    // from the middle of the screen. Returns the dialog, or null when none opened.
+    // Opens a dialog in `parent` (null: nothing opens). An empty layout path takes the default
+    // layout; one that does not load gives a plain dialog with the same widget names. `originNode`
+    // may be null: then the dialog grows from the middle of the screen. Returns the dialog, or null
+    // when none opened.
     static PopDialog* showInNode(engine::Node* parent, const std::string& text,
                                  engine::Node* originNode, Answer yes, Answer no,
                                  const std::string& layoutPath = "");
@@ -51,6 +52,7 @@ private:
     void growFrom(engine::Node* originNode);
     void close(const Answer& answer);
     void swallowTouchesBelow();
+    void buildPlainLayout();
 
     Answer _yes;
     Answer _no;

@@ -1,5 +1,7 @@
 #include "myutils/StringHelper.h"
 
+#include "depends/component/BraceList.h"
+
 void StringHelper::split(const std::string& text, const std::string& separator,
                          std::vector<std::string>* out) {
     if (!out) return;
@@ -20,12 +22,6 @@ void StringHelper::split(const std::string& text, const std::string& separator,
 }
 
 bool StringHelper::splitWithForm(const std::string& text, std::vector<std::string>* out) {
-    if (!out || text.empty()) return false;
-    const std::string::size_type open = text.find('{');
-    const std::string::size_type close = text.find('}');
-    if (open == std::string::npos || close == std::string::npos || close < open) return false;
-    const std::string inner = text.substr(open + 1, close - open - 1);
-    if (inner.empty() || inner.find('{') != std::string::npos) return false;
-    split(inner, ",", out);
-    return true;
+    // The framework's stroke logics read the same lists.
+    return readBraceList(text, out);
 }

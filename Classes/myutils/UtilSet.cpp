@@ -69,6 +69,11 @@ void UtilSet::unlockScreen() {
     }
 }
 
+bool UtilSet::isScreenLocked() const {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    return scene && scene->getChildByTag(kScreenLockTag) != nullptr;
+}
+
 void UtilSet::addNodeEvent(engine::Node* node, engine::EventDispatcher* dispatcher,
                            const NodeTouchCallback& callback) {
     if (!node || !dispatcher) {

@@ -37,6 +37,8 @@ public:
     // is there and either unlock removes it.
     void lockScreen();
     void unlockScreen();
+    // Whether either lock (this one or NodeHelper's) is on the running scene.
+    bool isScreenLocked() const;
 
     // Reports touches that begin inside the node's bounding box, while the node and all its
     // ancestors are visible; the node is not moved.

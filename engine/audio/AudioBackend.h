@@ -11,6 +11,9 @@ class AudioBackend {
 public:
     virtual ~AudioBackend() = default;
 
+    // What plays the sound, for the log line the engine writes when the backend is installed.
+    virtual std::string describe() const { return "a custom sound backend"; }
+
     // True when the music started.
     virtual bool playMusic(const std::string& name, const std::string& fullPath, bool loop) = 0;
     virtual void stopMusic() = 0;

@@ -26,13 +26,24 @@ AudioEngine& AudioEngine::getInstance() {
     return instance;
 }
 
-AudioEngine::AudioEngine() : _backend(std::make_unique<RecordingAudioBackend>()) {}
+AudioEngine::AudioEngine() : _backend(std::make_unique<RecordingAudioBackend>()) {
+    reportBackend();
+}
+
+void AudioEngine::reportBackend() {
+    const std::string described = _backend->describe();
+    // Said once per change, so a silent game always tells what it plays sound through.
+    if (described == _backendDescription) return;
+    _backendDescription = described;
+    log("AudioEngine: sound through %s", described.c_str());
+}
 
 void AudioEngine::setBackend(std::unique_ptr<AudioBackend> backend) {
     _backend->stopAllEffects();
     _backend->stopMusic();
     _musicName.clear();
     _backend = backend ? std::move(backend) : std::make_unique<RecordingAudioBackend>();
+    reportBackend();
     _backend->setMusicVolume(_musicVolume);
     _backend->setEffectsVolume(_effectsVolume);
 }

@@ -45,8 +45,10 @@ public:
 
 private:
     AudioEngine();
+    void reportBackend();
 
     std::unique_ptr<AudioBackend> _backend;
+    std::string _backendDescription;
     std::string _musicName;
     float _musicVolume = 1.0f;
     float _effectsVolume = 1.0f;

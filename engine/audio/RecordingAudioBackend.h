@@ -38,6 +38,7 @@ struct AudioRequest {
 // and tracks what would be audible, so a test can ask what music and effects are on.
 class RecordingAudioBackend : public AudioBackend {
 public:
+    std::string describe() const override { return "the recording backend (nothing is heard)"; }
     bool playMusic(const std::string& name, const std::string& fullPath, bool loop) override;
     void stopMusic() override;
     void pauseMusic() override;

@@ -1,5 +1,7 @@
 #include "engine/particles/ParticleConfig.h"
 
+#include <limits>
+
 #include "engine/base/Log.h"
 #include "engine/particles/ParticleTextureData.h"
 #include "engine/particles/Plist.h"
@@ -114,7 +116,6 @@ bool readParticleConfig(const PlistDict& dict, ParticleConfig& c, std::string& e
         error = "unknown positionType";
         return false;
     }
-    if (c.duration < 0 && c.duration != -1) c.duration = -1;
     c.maxParticles = static_cast<int>(maxParticles);
     c.emitterType = static_cast<ParticleConfig::EmitterType>(static_cast<int>(emitterType));
     c.positionType = static_cast<ParticleConfig::PositionType>(static_cast<int>(positionType));
@@ -122,7 +123,10 @@ bool readParticleConfig(const PlistDict& dict, ParticleConfig& c, std::string& e
     c.blendDestination = static_cast<unsigned>(blendDestination);
     c.yCoordFlipped = yFlipped == -1;
     if (!dict.has("emissionRate")) {
-        c.emissionRate = c.lifespan > 0 ? c.maxParticles / c.lifespan : 0;
+        // A lifespan of 0 asks for the whole system at once: an unbounded rate emits up to the
+        // maximum in the first update, as the usual runtimes do.
+        c.emissionRate =
+            c.lifespan > 0 ? c.maxParticles / c.lifespan : std::numeric_limits<float>::infinity();
     }
     c.textureFileName = dict.text("textureFileName");
     const std::string inlinePicture = dict.text("textureImageData");

@@ -19,7 +19,7 @@ struct ParticleConfig {
     static constexpr float kSameAsStart = -1.0f;
 
     int maxParticles = 0;
-    float duration = -1;     // seconds; -1 runs until stopped
+    float duration = -1;  // seconds; exactly -1 runs until stopped (any other negative: one update)
     float emissionRate = 0;  // particles a second; maxParticles / lifespan unless given
     EmitterType emitterType = EmitterType::Gravity;
     PositionType positionType = PositionType::Free;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/base/Log.h"
+#include "engine/particles/TiffPicture.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
@@ -66,8 +67,17 @@ bool ParticleSystemQuad::loadTexture(const std::string& directory, const std::st
     }
     if (!texture && !config.textureImage.empty()) {
         Image image;
-        if (image.initWithImageData(config.textureImage.data(), config.textureImage.size(),
-                                    key + " picture data")) {
+        const unsigned char* data = config.textureImage.data();
+        const size_t length = config.textureImage.size();
+        bool decoded = false;
+        if (looksLikeTiff(data, length)) {
+            decoded = decodeTiff(data, length, image);
+            if (!decoded)
+                log("ParticleSystemQuad: the TIFF picture of %s cannot be read", key.c_str());
+        } else {
+            decoded = image.initWithImageData(data, length, key + " picture data");
+        }
+        if (decoded) {
             texture = TextureCache::getInstance().addImage(image, key + "#textureImageData");
         }
     }

@@ -1,6 +1,8 @@
 #include "engine/platform/FileUtils.h"
 
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <algorithm>
 
 #include <cstdlib>
@@ -71,6 +73,28 @@ private:
     std::string _path;
 };
 
+// The last resort when no home folder is known: a folder under the system's temporary folder
+// that only this user can enter. One that is already there is used only when it is a real
+// folder of this user (not a link someone else put there); otherwise a fresh one is made.
+std::string privateTemporaryFolder() {
+    const char* temporary = std::getenv("TMPDIR");
+    const std::string base =
+        temporary && isAbsolute(temporary) ? withTrailingSlash(temporary) : std::string("/tmp/");
+    const std::string folder = base + "makeover-" + std::to_string(::getuid());
+    ::mkdir(folder.c_str(), 0700);
+    struct stat info;
+    if (::lstat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::getuid() &&
+        ((info.st_mode & 0777) == 0700 || ::chmod(folder.c_str(), 0700) == 0)) {
+        return withTrailingSlash(folder);
+    }
+    log("FileUtils: %s is not a private folder of this user; using a new one", folder.c_str());
+    std::string pattern = base + "makeover-XXXXXX";
+    if (mkdtemp(pattern.data())) return withTrailingSlash(pattern);
+    log("FileUtils: no private folder under %s; saved data goes to the working folder",
+        base.c_str());
+    return "";
+}
+
 std::string defaultWritablePath() {
     // Test runs set this so that no two test processes share saved data and none is kept.
     const char* processRoot = std::getenv("MAKEOVER_WRITABLE_ROOT");
@@ -82,7 +106,7 @@ std::string defaultWritablePath() {
     if (dataHome && isAbsolute(dataHome)) return withTrailingSlash(dataHome) + "makeover/";
     const char* home = std::getenv("HOME");
     if (home && isAbsolute(home)) return withTrailingSlash(home) + ".local/share/makeover/";
-    return "/tmp/makeover/";
+    return privateTemporaryFolder();
 }
 
 template <typename Container>
@@ -163,7 +187,9 @@ std::string FileUtils::resolve(const std::string& name, bool wantDirectory) cons
 }
 
 std::string FileUtils::fullPathForFilename(const std::string& name) const {
-    return resolve(name, false);
+    std::string path = resolve(name, false);
+    if (_lookupObserver && !path.empty()) _lookupObserver(path);
+    return path;
 }
 
 std::string FileUtils::fullPathForDirectory(const std::string& name) const {

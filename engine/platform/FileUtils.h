@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -44,7 +45,9 @@ public:
     bool writeDataToFile(const std::vector<unsigned char>& data, const std::string& path) const;
 
     // The per-user folder for saved data, always ending with "/". By default
-    // $XDG_DATA_HOME/makeover/ or ~/.local/share/makeover/; created on first use. When
+    // $XDG_DATA_HOME/makeover/ or ~/.local/share/makeover/; created on first use. With neither
+    // known, a folder only this user may enter (0700) under the system's temporary folder,
+    // $TMPDIR/makeover-<uid>/ (or /tmp/...). When
     // MAKEOVER_WRITABLE_ROOT is set (test runs), a fresh folder of this process's own below
     // it, removed when the process ends.
     std::string getWritablePath() const;
@@ -62,6 +65,11 @@ public:
     // Forgets the remembered name lookups (done whenever the search paths change).
     void purgeCachedEntries();
 
+    // Told the full path of every file a name resolves to, each time (tests use it to learn
+    // which files a run reads). Null: nobody is told.
+    using LookupObserver = std::function<void(const std::string& fullPath)>;
+    void setLookupObserver(LookupObserver observer) { _lookupObserver = std::move(observer); }
+
 private:
     FileUtils();
     std::string resolve(const std::string& name, bool wantDirectory) const;
@@ -71,6 +79,7 @@ private:
     mutable std::string _writablePath;
     mutable std::unordered_map<std::string, std::string> _fileCache;
     mutable std::unordered_map<std::string, std::string> _directoryCache;
+    LookupObserver _lookupObserver;
 };
 
 }  // namespace engine

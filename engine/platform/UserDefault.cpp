@@ -1,46 +1,10 @@
 #include "engine/platform/UserDefault.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cstdio>
-
 #include "engine/base/Log.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/platform/FileUtils.h"
 
 namespace engine {
-namespace {
-
-// Writes the whole text to a file and makes sure it reached the disk before returning.
-bool writeDurably(const std::string& path, const std::string& text) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
-    size_t written = 0;
-    while (written < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
-        if (n <= 0) break;
-        written += static_cast<size_t>(n);
-    }
-    const bool synced = ::fsync(fd) == 0;
-    const bool closed = ::close(fd) == 0;
-    return written == text.size() && synced && closed;
-}
-
-bool replaceAtomically(const std::string& path, const std::string& text) {
-    const std::string temporary = path + ".tmp";
-    if (!writeDurably(temporary, text)) {
-        log("UserDefault: cannot write %s", temporary.c_str());
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-        log("UserDefault: cannot replace %s", path.c_str());
-        return false;
-    }
-    return true;
-}
-
-}  // namespace
 
 UserDefault& UserDefault::getInstance() {
     static UserDefault instance;
@@ -53,6 +17,7 @@ void UserDefault::resetForTests() {
     instance._path.clear();
     instance._loaded = false;
     instance._dirty = false;
+    instance._keepAside = false;
 }
 
 std::string UserDefault::getFilePath() {
@@ -67,17 +32,44 @@ void UserDefault::ensureLoaded() {
 void UserDefault::reload() {
     _loaded = true;
     _dirty = false;
+    _keepAside = false;
     _values = nlohmann::json::object();
     _path = FileUtils::getInstance().getWritablePath() + kFileName;
 
-    const std::string text = FileUtils::getInstance().getStringFromFile(_path);
-    if (text.empty()) return;
+    std::string text;
+    const FileReadStatus status = readWholeFile(_path, text);
+    if (status == FileReadStatus::Missing) return;
+    if (status == FileReadStatus::Unreadable) {
+        log("UserDefault: %s cannot be read; starting with no stored settings", _path.c_str());
+        _keepAside = true;
+        return;
+    }
+    if (text.empty()) {
+        log("UserDefault: %s is empty; starting with no stored settings", _path.c_str());
+        return;
+    }
     nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
     if (parsed.is_discarded() || !parsed.is_object()) {
         log("UserDefault: %s is malformed; starting with no stored settings", _path.c_str());
+        _keepAside = true;
         return;
     }
     _values = std::move(parsed);
+}
+
+// A file that could not be read may still hold the player's settings: it is kept under
+// another name before anything is written over it.
+bool UserDefault::moveUnreadableFileAside() {
+    if (!_keepAside) return true;
+    const std::string movedTo = moveFileAside(_path, "unreadable");
+    if (movedTo.empty()) {
+        log("UserDefault: cannot move the unreadable %s aside; changes stay in memory only",
+            _path.c_str());
+        return false;
+    }
+    log("UserDefault: moved the unreadable %s aside to %s", _path.c_str(), movedTo.c_str());
+    _keepAside = false;
+    return true;
 }
 
 bool UserDefault::flush() {
@@ -85,7 +77,8 @@ bool UserDefault::flush() {
     if (!_dirty) return true;
     // Text that is not UTF-8 is stored with replacement characters rather than refused.
     const std::string text = _values.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
-    if (!replaceAtomically(_path, text)) return false;
+    if (!moveUnreadableFileAside()) return false;
+    if (!replaceFileAtomically(_path, text)) return false;
     _dirty = false;
     return true;
 }

@@ -7,8 +7,10 @@ namespace engine {
 
 // The key-value store of stored settings. Kept in one JSON file in the writable folder; every
 // change is written through at once, to a temporary file that then replaces the old one, so a
-// crash leaves either the old or the new file whole, never half of one. A value of another
-// type than asked for reads as the default.
+// crash leaves either the old or the new file whole, never half of one. A file that cannot be
+// read (or is not a JSON object) is logged, read as empty and, before the first change is
+// written, moved aside to "UserDefault.json.unreadable-<date>" so nothing the player had is
+// lost. A value of another type than asked for reads as the default.
 class UserDefault {
 public:
     static UserDefault& getInstance();
@@ -44,6 +46,7 @@ public:
 private:
     UserDefault() = default;
     void ensureLoaded();
+    bool moveUnreadableFileAside();
     template <typename T>
     void store(const std::string& key, const T& value);
 
@@ -51,6 +54,7 @@ private:
     std::string _path;
     bool _loaded = false;
     bool _dirty = false;
+    bool _keepAside = false;  // the file on disk could not be read and is not ours to overwrite
 };
 
 }  // namespace engine

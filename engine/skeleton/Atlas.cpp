@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/base/Log.h"
+#include "engine/base/LogText.h"
 #include "engine/skeleton/ResourceText.h"
 
 namespace engine {
@@ -247,16 +248,20 @@ private:
 };
 
 std::unique_ptr<Atlas> Atlas::parse(const std::string& text, const std::string& directory,
-                                    AtlasTextureLoader* loader) {
+                                    AtlasTextureLoader* loader, const std::string& sourceName) {
     auto atlas = std::make_unique<Atlas>();
     atlas->_loader = loader;
+    atlas->_sourceName = sourceName;
+    // Every complaint names the file, so a broken one in a pack of many is found at once.
+    const std::string source = printableForLog(sourceName.empty() ? "atlas text" : sourceName);
     AtlasReader reader(*atlas, directory);
     if (!reader.read(text)) {
-        engine::log("Atlas: malformed atlas (%s)", reader.error.c_str());
+        engine::log("Atlas: %s is malformed (%s)", source.c_str(),
+                    printableForLog(reader.error).c_str());
         return nullptr;
     }
     if (atlas->_pages.empty()) {
-        engine::log("Atlas: no page in atlas");
+        engine::log("Atlas: %s has no page", source.c_str());
         return nullptr;
     }
     for (auto& page : atlas->_pages) {
@@ -265,8 +270,8 @@ std::unique_ptr<Atlas> Atlas::parse(const std::string& text, const std::string& 
         int height = 0;
         page->rendererObject = loader->load(directory + page->name, width, height);
         if (!page->rendererObject) {
-            engine::log("Atlas: page picture %s%s did not load", directory.c_str(),
-                        page->name.c_str());
+            engine::log("Atlas: page picture %s of %s did not load",
+                        printableForLog(directory + page->name).c_str(), source.c_str());
             continue;
         }
         if (page->width <= 0 || page->height <= 0) {
@@ -283,12 +288,10 @@ std::unique_ptr<Atlas> Atlas::createFromFile(const std::string& path, AtlasTextu
     std::string text;
     std::string fullPath;
     if (!readResourceText(path, text, &fullPath)) {
-        engine::log("Atlas: cannot read %s", path.c_str());
+        engine::log("Atlas: cannot read %s", printableForLog(path).c_str());
         return nullptr;
     }
-    auto atlas = parse(text, directoryOf(fullPath), loader);
-    if (!atlas) engine::log("Atlas: %s not loaded", path.c_str());
-    return atlas;
+    return parse(text, directoryOf(fullPath), loader, path);
 }
 
 Atlas::~Atlas() {

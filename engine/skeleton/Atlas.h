@@ -75,8 +75,10 @@ public:
     // Reads the text atlas format; pictures are looked up relative to `directory`.
     // Returns null (and logs) when the text is malformed. Pages whose picture does not load keep
     // a null renderer object and draw nothing.
+    // `sourceName` (the atlas file) names the atlas in log lines.
     static std::unique_ptr<Atlas> parse(const std::string& text, const std::string& directory,
-                                        AtlasTextureLoader* loader);
+                                        AtlasTextureLoader* loader,
+                                        const std::string& sourceName = "");
     static std::unique_ptr<Atlas> createFromFile(const std::string& path,
                                                  AtlasTextureLoader* loader);
 
@@ -102,9 +104,12 @@ public:
     bool ownsPage(const AtlasPage* page) const;
 
     AtlasTextureLoader* getLoader() const { return _loader; }
+    // The file the atlas was read from ("" for text given directly).
+    const std::string& getSourceName() const { return _sourceName; }
 
 private:
     AtlasTextureLoader* _loader = nullptr;
+    std::string _sourceName;
     std::vector<std::unique_ptr<AtlasPage>> _pages;
     std::vector<std::unique_ptr<AtlasRegion>> _regions;
 

@@ -18,65 +18,124 @@ void Bone::setToSetupPose() {
     shearY = _data.shearY;
 }
 
-void Bone::updateWorldTransform() {
+namespace {
+
+// A 2x2 transform: world x = a * local x + b * local y, world y = c * local x + d * local y.
+// Its columns (a, c) and (b, d) are where the bone's x and y axes point.
+struct Axes {
+    float a, b, c, d;
+
+    Axes operator*(const Axes& m) const {
+        return {a * m.a + b * m.c, a * m.b + b * m.d, c * m.a + d * m.c, c * m.b + d * m.d};
+    }
+    float determinant() const { return a * d - b * c; }
+};
+
+constexpr float kVanishingLength = 0.0001f;
+
+// A turn by `degrees`, counter-clockwise.
+Axes turn(float degrees) {
+    const float cos = cosDegrees(degrees), sin = sinDegrees(degrees);
+    return {cos, -sin, sin, cos};
+}
+
+// The bone's own turn, scale and shear: its x axis at rotation + shearX, its y axis at
+// rotation + 90 + shearY, each as long as its scale.
+Axes localAxes(float rotation, float scaleX, float scaleY, float shearX, float shearY) {
     const float rotationY = rotation + 90 + shearY;
-    const float la = cosDegrees(rotation + shearX) * scaleX;
-    const float lb = cosDegrees(rotationY) * scaleY;
-    const float lc = sinDegrees(rotation + shearX) * scaleX;
-    const float ld = sinDegrees(rotationY) * scaleY;
+    return {cosDegrees(rotation + shearX) * scaleX, cosDegrees(rotationY) * scaleY,
+            sinDegrees(rotation + shearX) * scaleX, sinDegrees(rotationY) * scaleY};
+}
+
+// The parent's scale without its turn or reflection: its x axis keeps its length, its y axis
+// becomes the perpendicular that keeps the parent's area, and both are turned back by the
+// parent's angle. Scale is taken along the parent's own axes, so an unevenly scaled, turned
+// parent still stretches the bone along the directions it stretches everything else.
+Axes noRotationOrReflection(const Axes& parent, float rotation, float scaleX, float scaleY,
+                            float shearX, float shearY) {
+    const float lengthSquared = parent.a * parent.a + parent.c * parent.c;
+    float parentTurn;
+    Axes kept;
+    if (lengthSquared > kVanishingLength) {
+        parentTurn = atan2Degrees(parent.c, parent.a);
+        const float ratio = std::fabs(parent.determinant()) / lengthSquared;
+        kept = {parent.a, -parent.c * ratio, parent.c, parent.a * ratio};
+    } else {
+        // The x axis has vanished: the turn is read off the y axis.
+        parentTurn = atan2Degrees(parent.d, parent.b) - 90;
+        kept = {0, parent.b, 0, parent.d};
+    }
+    return kept * localAxes(rotation - parentTurn, scaleX, scaleY, shearX, shearY);
+}
+
+// The parent's turn without its scale: the bone's x axis points where the parent takes the
+// direction of the bone's own rotation, at unit length, and its y axis is perpendicular to it
+// (mirrored when the parent reflects and reflection is inherited). The bone's own scale and
+// shear then apply along those axes.
+Axes noScale(const Axes& parent, float rotation, float scaleX, float scaleY, float shearX,
+             float shearY, bool inheritReflection) {
+    const float cos = cosDegrees(rotation), sin = sinDegrees(rotation);
+    float x = parent.a * cos + parent.b * sin;
+    float y = parent.c * cos + parent.d * sin;
+    const float length = std::sqrt(x * x + y * y);
+    if (length > kVanishingLength) {
+        x /= length;
+        y /= length;
+    } else {
+        x = 1, y = 0;
+    }
+    const float side = inheritReflection && parent.determinant() < 0 ? -1.0f : 1.0f;
+    const Axes direction{x, -y * side, y, x * side};
+    return direction * localAxes(0, scaleX, scaleY, shearX, shearY);
+}
+
+}  // namespace
+
+void Bone::updateWorldTransform() {
+    const Axes local = localAxes(rotation, scaleX, scaleY, shearX, shearY);
+    const float flipX = _skeleton.flipX ? -1.0f : 1.0f;
+    const float flipY = _skeleton.flipY ? -1.0f : 1.0f;
     if (!_parent) {
-        _a = la;
-        _b = lb;
-        _c = lc;
-        _d = ld;
-        _worldX = x + _skeleton.x;
-        _worldY = y + _skeleton.y;
-        if (_skeleton.flipX) {
-            _a = -_a;
-            _b = -_b;
-            _worldX = -x + _skeleton.x;
-        }
-        if (_skeleton.flipY) {
-            _c = -_c;
-            _d = -_d;
-            _worldY = -y + _skeleton.y;
-        }
+        _a = local.a * flipX;
+        _b = local.b * flipX;
+        _c = local.c * flipY;
+        _d = local.d * flipY;
+        _worldX = x * flipX + _skeleton.x;
+        _worldY = y * flipY + _skeleton.y;
         return;
     }
     _parent->localToWorld(x, y, _worldX, _worldY);
-    inheritFromParent(la, lb, lc, ld);
-}
-
-void Bone::inheritFromParent(float la, float lb, float lc, float ld) {
-    float pa = _parent->_a, pb = _parent->_b, pc = _parent->_c, pd = _parent->_d;
+    const Axes parent{_parent->_a, _parent->_b, _parent->_c, _parent->_d};
+    if (_data.transformMode == TransformMode::Normal) {
+        const Axes world = parent * local;
+        setAxes(world.a, world.b, world.c, world.d);
+        return;
+    }
+    // The other modes say what the bone takes from its parent as posed, before the skeleton's
+    // flip; the flip then mirrors the bone with the rest of the skeleton.
+    const Axes unflipped{parent.a * flipX, parent.b * flipX, parent.c * flipY, parent.d * flipY};
+    Axes inherited = local;
     switch (_data.transformMode) {
         case TransformMode::Normal:
-            break;
         case TransformMode::OnlyTranslation:
-            pa = 1, pb = 0, pc = 0, pd = 1;
-            if (_skeleton.flipX) pa = -1;
-            if (_skeleton.flipY) pd = -1;
             break;
-        case TransformMode::NoRotationOrReflection: {
-            // Keep the parent's scale, drop its turn.
-            const float sx = std::sqrt(pa * pa + pc * pc);
-            const float sy = sx > 0.0001f ? std::fabs(pa * pd - pb * pc) / sx : 0.0f;
-            pa = sx, pb = 0, pc = 0, pd = sy;
+        case TransformMode::NoRotationOrReflection:
+            inherited = noRotationOrReflection(unflipped, rotation, scaleX, scaleY, shearX, shearY);
             break;
-        }
         case TransformMode::NoScale:
-        case TransformMode::NoScaleOrReflection: {
-            // Keep the parent's turn, drop its scale.
-            const float turn = atan2Degrees(pc, pa);
-            pa = cosDegrees(turn), pb = -sinDegrees(turn), pc = sinDegrees(turn),
-            pd = cosDegrees(turn);
+        case TransformMode::NoScaleOrReflection:
+            inherited = noScale(unflipped, rotation, scaleX, scaleY, shearX, shearY,
+                                _data.transformMode == TransformMode::NoScale);
             break;
-        }
     }
-    _a = pa * la + pb * lc;
-    _b = pa * lb + pb * ld;
-    _c = pc * la + pd * lc;
-    _d = pc * lb + pd * ld;
+    setAxes(inherited.a * flipX, inherited.b * flipX, inherited.c * flipY, inherited.d * flipY);
+}
+
+void Bone::setAxes(float a, float b, float c, float d) {
+    _a = a;
+    _b = b;
+    _c = c;
+    _d = d;
 }
 
 float Bone::getWorldRotationX() const {

@@ -23,7 +23,8 @@ public:
     float x = 0, y = 0, rotation = 0, scaleX = 1, scaleY = 1, shearX = 0, shearY = 0;
 
     void setToSetupPose();
-    // Needs the parent's world transform to be current.
+    // Needs the parent's world transform to be current. How much of the parent's transform the
+    // bone takes is its data's transform mode (docs/engine.md, "Bone transform modes").
     void updateWorldTransform();
 
     float getA() const { return _a; }
@@ -42,7 +43,7 @@ public:
     }
 
 private:
-    void inheritFromParent(float la, float lb, float lc, float ld);
+    void setAxes(float a, float b, float c, float d);
 
     const BoneData& _data;
     Skeleton& _skeleton;

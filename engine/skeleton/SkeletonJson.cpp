@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "engine/base/Log.h"
+#include "engine/base/LogText.h"
 #include "engine/skeleton/Atlas.h"
 #include "engine/skeleton/ResourceText.h"
 #include "engine/skeleton/SkeletonJsonAnimations.h"
@@ -167,7 +168,11 @@ private:
 
     AtlasRegion* findRegion(const std::string& path) {
         AtlasRegion* region = _atlas ? _atlas->findRegion(path) : nullptr;
-        if (!region) engine::log("Skeleton: no atlas region %s", path.c_str());
+        if (!region) {
+            const std::string atlas = _atlas ? _atlas->getSourceName() : "";
+            engine::log("Skeleton: no atlas region %s in %s", printableForLog(path).c_str(),
+                        atlas.empty() ? "the atlas" : printableForLog(atlas).c_str());
+        }
         return region;
     }
 

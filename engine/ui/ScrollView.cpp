@@ -20,6 +20,10 @@ constexpr float kScrollBarWidth = 4.0f;
 constexpr float kScrollBarMargin = 2.0f;
 const Color4B kScrollBarColor(80, 80, 80, 150);
 
+bool isFinite(const Vec2& point) {
+    return std::isfinite(point.x) && std::isfinite(point.y);
+}
+
 float easeOutCubic(float t) {
     const float u = 1.0f - t;
     return 1.0f - u * u * u;
@@ -91,6 +95,14 @@ Vec2 ScrollView::getMinContainerOffset() const {
 
 Vec2 ScrollView::getMaxContainerOffset() const {
     return Vec2::ZERO;
+}
+
+// A bounce shows at most one view size beyond either end, however far the finger goes.
+Vec2 ScrollView::limitOvershoot(const Vec2& offset) const {
+    const Vec2 room(getContentSize().width, getContentSize().height);
+    const Vec2 low = getMinContainerOffset() - room;
+    const Vec2 high = getMaxContainerOffset() + room;
+    return Vec2(std::clamp(offset.x, low.x, high.x), std::clamp(offset.y, low.y, high.y));
 }
 
 Vec2 ScrollView::clampOffset(const Vec2& offset) const {
@@ -166,6 +178,7 @@ void ScrollView::jumpToPercentHorizontal(float percent) {
 }
 
 void ScrollView::startAutoScroll(const Vec2& target, float seconds, bool attenuated) {
+    if (!isFinite(target)) return;
     stopAutoScroll();
     if (seconds <= 0.0f) {
         moveContentTo(target);
@@ -202,6 +215,8 @@ void ScrollView::stepAutoScroll(float dt) {
 }
 
 void ScrollView::moveContentTo(const Vec2& offset) {
+    // An offset of infinity (or NaN, what infinity turns into next) would lose the content.
+    if (!isFinite(offset)) return;
     const Vec2 before = getContentOffset();
     if (offset == before) return;
     _innerContainer->setPosition(offset);
@@ -250,7 +265,7 @@ void ScrollView::handlePressLogic(Touch* touch) {
 
 void ScrollView::handleMoveLogic(Touch* touch) {
     Vec2 delta = restrictToDirection(touch->getDelta());
-    if (delta == Vec2::ZERO) return;
+    if (delta == Vec2::ZERO || !isFinite(delta)) return;
     if (!_dragging) {
         _dragging = true;
         _scrolledByTouch = true;
@@ -263,7 +278,7 @@ void ScrollView::handleMoveLogic(Touch* touch) {
         // Beyond an end the content follows the finger at half speed.
         if ((offset.x != clamped.x) || clampOffset(next).x != next.x) delta.x *= 0.5f;
         if ((offset.y != clamped.y) || clampOffset(next).y != next.y) delta.y *= 0.5f;
-        next = offset + delta;
+        next = limitOvershoot(offset + delta);
     } else {
         next = clampOffset(next);
     }

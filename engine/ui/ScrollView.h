@@ -141,6 +141,7 @@ protected:
     // Moves the content to an offset and reports the move.
     void moveContentTo(const Vec2& offset);
     Vec2 clampOffset(const Vec2& offset) const;
+    Vec2 limitOvershoot(const Vec2& offset) const;
     Vec2 restrictToDirection(const Vec2& delta) const;
     // Points per second of the last moves of the finger.
     Vec2 releaseVelocity() const;

@@ -89,9 +89,11 @@ std::optional<std::string> parseLine(const std::vector<std::string>& words, Scri
         step.numbers.push_back(value);
     }
     if (next != words.size()) return "too many arguments for " + words[0];
+    // Times cannot run backwards; points may lie left of or below the visible area.
+    if (step.kind == ScriptStep::Kind::Drag && !(step.numbers[4] > 0))
+        return "drag needs a duration above 0 seconds";
     for (float value : step.numbers) {
-        if ((step.kind == ScriptStep::Kind::Wait || step.kind == ScriptStep::Kind::Drag ||
-             step.kind == ScriptStep::Kind::ExpectScene) &&
+        if ((step.kind == ScriptStep::Kind::Wait || step.kind == ScriptStep::Kind::ExpectScene) &&
             value < 0)
             return words[0] + " takes no negative numbers";
     }

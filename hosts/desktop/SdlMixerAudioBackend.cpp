@@ -1,6 +1,11 @@
 #include "hosts/desktop/SdlMixerAudioBackend.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
+#include <string>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -12,6 +17,29 @@ namespace {
 constexpr int kEffectChannels = 32;
 constexpr int kNoOwner = 0;
 
+// Standard error goes to /dev/null while it lives (restored on the way out).
+class QuietStandardError {
+public:
+    QuietStandardError() {
+        std::fflush(stderr);
+        _saved = ::dup(STDERR_FILENO);
+        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (_saved >= 0 && null >= 0) ::dup2(null, STDERR_FILENO);
+        if (null >= 0) ::close(null);
+    }
+    ~QuietStandardError() {
+        if (_saved < 0) return;
+        std::fflush(stderr);
+        ::dup2(_saved, STDERR_FILENO);
+        ::close(_saved);
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+private:
+    int _saved = -1;
+};
+
 int mixerVolume(float volume) {
     return static_cast<int>(volume * MIX_MAX_VOLUME + 0.5f);
 }
@@ -19,21 +47,35 @@ int mixerVolume(float volume) {
 }  // namespace
 
 std::unique_ptr<SdlMixerAudioBackend> SdlMixerAudioBackend::open() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        engine::log("audio: no audio device (%s); sounds are off", SDL_GetError());
-        return nullptr;
+    std::string failure;
+    {
+        // Sound libraries print a page of complaints of their own when there is no device; the
+        // player gets one line saying why sound is off instead.
+        const QuietStandardError quiet;
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            failure = std::string("no sound system could be started (") + SDL_GetError() + ")";
+        } else {
+            Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
+            if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+                failure = std::string("no sound device could be opened (") + Mix_GetError() + ")";
+                Mix_Quit();
+                SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            }
+        }
     }
-    Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        engine::log("audio: cannot open the mixer (%s); sounds are off", Mix_GetError());
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (!failure.empty()) {
+        engine::log("audio: sound is off: %s", failure.c_str());
         return nullptr;
     }
     std::unique_ptr<SdlMixerAudioBackend> backend(new SdlMixerAudioBackend());
     const int channels = Mix_AllocateChannels(kEffectChannels);
     backend->_channelOwners.assign(static_cast<size_t>(channels), kNoOwner);
     return backend;
+}
+
+std::string SdlMixerAudioBackend::describe() const {
+    const char* driver = SDL_GetCurrentAudioDriver();
+    return std::string("SDL2_mixer on the ") + (driver ? driver : "unknown") + " audio driver";
 }
 
 SdlMixerAudioBackend::~SdlMixerAudioBackend() {

@@ -14,9 +14,12 @@ typedef struct _Mix_Music Mix_Music;
 // channels. Decoded effects are kept by path, since the game replays the same few sounds.
 class SdlMixerAudioBackend : public engine::AudioBackend {
 public:
-    // Opens the audio device; null (and a log line) when there is none.
+    // Opens the audio device; null when there is none, with one log line saying that sound is
+    // off and why (the sound libraries' own complaints are kept off the terminal).
     static std::unique_ptr<SdlMixerAudioBackend> open();
     ~SdlMixerAudioBackend() override;
+
+    std::string describe() const override;
 
     SdlMixerAudioBackend(const SdlMixerAudioBackend&) = delete;
     SdlMixerAudioBackend& operator=(const SdlMixerAudioBackend&) = delete;

@@ -17,26 +17,6 @@ namespace {
 const std::string kAssets =
     std::getenv("MAKEOVER_ASSET_ROOT") ? std::getenv("MAKEOVER_ASSET_ROOT") : "";
 
-// The share of sampled pixels that differ between two pictures of one size.
-double changedShare(const engine::Image& a, const engine::Image& b) {
-    int samples = 0, changed = 0;
-    for (int y = 0; y < a.getHeight(); y += 4) {
-        for (int x = 0; x < a.getWidth(); x += 4) {
-            const auto p = a.getPixel(x, y), q = b.getPixel(x, y);
-            changed += p.r != q.r || p.g != q.g || p.b != q.b;
-            ++samples;
-        }
-    }
-    return samples ? double(changed) / samples : 0;
-}
-
-size_t countOf(const std::string& text, const std::string& piece) {
-    size_t count = 0;
-    for (size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1))
-        ++count;
-    return count;
-}
-
 struct Stop {
     const char* screenshot;
     const char* scene;  // what the player sees when it is taken ("" during a fade)
@@ -62,8 +42,9 @@ TEST(Tour, PlaysFromLaunchThroughTheMapToAPlaceAndBack) {
     ASSERT_EQ(run.exitCode, 0) << run.output;
 
     for (const char* scene : {"DefaultScene", "HomeScene", "DressUpScene"})
-        EXPECT_EQ(countOf(run.output, std::string("reached ") + scene), 1u) << scene;
-    EXPECT_EQ(countOf(run.output, "reached MapScene"), 2u) << "the first and the second visit";
+        EXPECT_EQ(hosttest::countOf(run.output, std::string("reached ") + scene), 1u) << scene;
+    EXPECT_EQ(hosttest::countOf(run.output, "reached MapScene"), 2u)
+        << "the first and the second visit";
     EXPECT_NE(run.output.find("model11 click"), std::string::npos) << "model 1 was tapped";
 
     std::vector<engine::Image> shots;
@@ -77,12 +58,12 @@ TEST(Tour, PlaysFromLaunchThroughTheMapToAPlaceAndBack) {
         EXPECT_GT(hosttest::colourCount(shots.back()), 4u) << stop.screenshot << " looks blank";
     }
     // The guided pan carried the strip from its right end to its left end.
-    EXPECT_GT(changedShare(shots[kRightEnd], shots[kAfterPan]), 0.3)
+    EXPECT_GT(hosttest::changedShare(shots[kRightEnd], shots[kAfterPan]), 0.3)
         << "the strip did not move in the pan";
     // The second visit opens where the tap left the strip, not at the right end again.
-    EXPECT_GT(changedShare(shots[kRightEnd], shots[kSecondVisit]), 0.3);
+    EXPECT_GT(hosttest::changedShare(shots[kRightEnd], shots[kSecondVisit]), 0.3);
     // A drag on the second visit scrolls the strip.
-    EXPECT_GT(changedShare(shots[kSecondVisit], shots[kDragged]), 0.1);
+    EXPECT_GT(hosttest::changedShare(shots[kSecondVisit], shots[kDragged]), 0.1);
 }
 
 }  // namespace

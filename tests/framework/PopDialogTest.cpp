@@ -229,14 +229,32 @@ TEST_F(PopDialogTest, AnotherLayoutWithoutAnimationsGrowsByScalingItsBox) {
     EXPECT_EQ(PopDialog::getShowingDialog(), nullptr);
 }
 
-TEST_F(PopDialogTest, NoParentOrNoLayoutOpensNothing) {
+TEST_F(PopDialogTest, NoParentOpensNothing) {
     EXPECT_EQ(PopDialog::showInNode(nullptr, "?", nullptr, nullptr, nullptr), nullptr);
     EXPECT_TRUE(logged("PopDialog"));
-    EXPECT_EQ(
-        PopDialog::showInNode(_screen, "?", nullptr, nullptr, nullptr, "studio/no_such_dialog.csb"),
-        nullptr);
     EXPECT_EQ(PopDialog::getShowingDialog(), nullptr);
     EXPECT_NE(ask(), nullptr);
+}
+
+// A question the player cannot answer would strand them: without its layout the dialog is
+// drawn plainly and answers all the same.
+TEST_F(PopDialogTest, WithoutItsLayoutAPlainDialogAsksAndAnswers) {
+    for (const std::string answer : {"yes", "no"}) {
+        PopDialog* dialog = PopDialog::showInNode(
+            _screen, "Leave now?", nullptr, [this] { _answers.push_back("yes"); },
+            [this] { _answers.push_back("no"); }, "studio/no_such_dialog.csb");
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_TRUE(
+            logged("PopDialog: showing a plain dialog in place of studio/no_such_dialog.csb"));
+        ASSERT_NE(dialog->findText("Text_dialog"), nullptr);
+        EXPECT_EQ(dialog->findText("Text_dialog")->getString(), "Leave now?");
+        wait(0.5f);
+        tapNode(_screen);
+        EXPECT_EQ(_screen->touches, 0) << "it swallows what its buttons do not take";
+        tapNode(button(dialog, "btn_" + answer));
+        EXPECT_EQ(PopDialog::getShowingDialog(), nullptr);
+    }
+    EXPECT_EQ(_answers, (std::vector<std::string>{"yes", "no"}));
 }
 
 TEST_F(PopDialogTest, AScrolledParentStillGetsAFullScreenDialog) {

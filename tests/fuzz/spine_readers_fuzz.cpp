@@ -4,21 +4,10 @@
 #include <cstdint>
 #include <string>
 
+#include "NoPictures.h"
 #include "engine/base/Log.h"
 #include "engine/skeleton/Atlas.h"
 #include "engine/skeleton/SkeletonJson.h"
-
-namespace {
-
-// Pages never load a picture: the readers must cope with pages that have none.
-class NoPictures : public engine::spine::AtlasTextureLoader {
-public:
-    void* load(const std::string&, int&, int&) override { return nullptr; }
-    void retain(void*) override {}
-    void release(void*) override {}
-};
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     engine::setLogSink([](const std::string&) {});
@@ -26,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const size_t split = input.find('\x01');
     const std::string atlasText = input.substr(0, split);
     const std::string jsonText = split == std::string::npos ? input : input.substr(split + 1);
-    NoPictures loader;
+    fuzz::NoPictures loader;
     auto atlas = engine::spine::Atlas::parse(atlasText, "", &loader);
     auto skeleton = engine::spine::readSkeletonJson(jsonText, atlas.get(), 1.0f);
     (void)skeleton;

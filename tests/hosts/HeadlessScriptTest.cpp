@@ -53,6 +53,8 @@ TEST(HeadlessScript, RejectsBadLinesWithTheirLineNumber) {
         {"screenshot dir/a.png", 1},
         {"screenshot .png", 1},
         {"expect-scene Home soon", 1},
+        {"drag 1 2 3 4 -0.5", 1},
+        {"drag 1 2 3 4 0", 1},
     };
     for (const Case& c : cases) {
         const auto result = parseScript(c.text);
@@ -60,4 +62,10 @@ TEST(HeadlessScript, RejectsBadLinesWithTheirLineNumber) {
         EXPECT_EQ(result.error.line, c.line) << c.text;
         EXPECT_FALSE(result.error.message.empty()) << c.text;
     }
+}
+
+TEST(HeadlessScript, DragTakesPointsOutsideTheVisibleArea) {
+    const auto result = parseScript("drag -40 -10.5 700 -3 0.25\n");
+    ASSERT_TRUE(result.script) << result.error.message;
+    EXPECT_EQ(result.script->steps[0].numbers, (std::vector<float>{-40, -10.5f, 700, -3, 0.25f}));
 }

@@ -15,6 +15,14 @@ struct ProgramResult {
 ProgramResult runProgram(const std::vector<std::string>& argv, int seconds,
                          const std::vector<std::string>& extraEnvironment = {});
 
+// How many times `piece` occurs in `text` (a program's output).
+inline size_t countOf(const std::string& text, const std::string& piece) {
+    size_t count = 0;
+    for (size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1))
+        ++count;
+    return count;
+}
+
 // A fresh folder under the system's temporary folder, removed with the object.
 class TempFolder {
 public:

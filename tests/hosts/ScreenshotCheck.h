@@ -21,4 +21,21 @@ inline size_t colourCount(const engine::Image& image) {
     return colours.size();
 }
 
+// The share of sampled pixels that differ between two pictures of one size, within the
+// rectangle from (left, top) to (right, bottom) in pixels (the whole picture by default).
+inline double changedShare(const engine::Image& a, const engine::Image& b, int left = 0,
+                           int top = 0, int right = -1, int bottom = -1) {
+    if (right < 0) right = a.getWidth();
+    if (bottom < 0) bottom = a.getHeight();
+    int samples = 0, changed = 0;
+    for (int y = top; y < bottom; y += 4) {
+        for (int x = left; x < right; x += 4) {
+            const auto p = a.getPixel(x, y), q = b.getPixel(x, y);
+            changed += p.r != q.r || p.g != q.g || p.b != q.b;
+            ++samples;
+        }
+    }
+    return samples ? double(changed) / samples : 0;
+}
+
 }  // namespace hosttest

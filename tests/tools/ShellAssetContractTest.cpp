@@ -251,18 +251,36 @@ PictureSize sizeOf(const AssetPack& pack, const std::string& name) {
     return size;
 }
 
-TEST_F(ShellAssetContractTest, FullScreenPicturesFillTheDesignArea) {
-    for (const char* file :
-         {"content/default/studio_loading.jpg", "content/bg/loading/loading_bg.png"}) {
+// The 640-wide design area shows 1493 points on a 21:9 phone, the tallest in common use.
+constexpr int kTallestScreenHeight = 1493;
+
+TEST_F(ShellAssetContractTest, FullScreenPicturesReachTheEdgesOfTheTallestPhones) {
+    for (const char* file : {"content/default/studio_loading.jpg",
+                             "content/bg/loading/loading_bg.png", "content/home/home_bg.png"}) {
         const PictureSize size = sizeOf(pack, file);
         EXPECT_EQ(size.width, 640) << file;
-        EXPECT_EQ(size.height, 960) << file;
+        EXPECT_GE(size.height, kTallestScreenHeight) << file;
     }
-    // The home background reaches beyond the design area to the top and bottom of a phone
-    // twice as tall as it is wide.
-    const PictureSize home = sizeOf(pack, "content/home/home_bg.png");
-    EXPECT_EQ(home.width, 640);
-    EXPECT_GE(home.height, 1280);
+}
+
+TEST_F(ShellAssetContractTest, ThePrivacyButtonIsDrawnInTheQuarterThatShows) {
+    // The game centres the picture 10 points in from the top-right corner of the screen.
+    const auto path = pack.resolve("studio_ui/home/btn_PrivacyPolicy.png");
+    ASSERT_TRUE(path);
+    int width = 0, height = 0, channels = 0;
+    unsigned char* pixels = stbi_load(path->c_str(), &width, &height, &channels, 4);
+    ASSERT_NE(pixels, nullptr);
+    const auto alphaAt = [&](float fx, float fy) {  // fractions from the top-left
+        return pixels[(static_cast<int>(fy * height) * width + static_cast<int>(fx * width)) * 4 +
+                      3];
+    };
+    EXPECT_EQ(alphaAt(0.25f, 0.75f), 255) << "the lower-left quarter is the button";
+    EXPECT_EQ(alphaAt(0.75f, 0.75f), 0);
+    EXPECT_EQ(alphaAt(0.25f, 0.25f), 0);
+    EXPECT_EQ(alphaAt(0.75f, 0.25f), 0);
+    EXPECT_GE(width / 2, 120) << "wide enough to read and tap";
+    EXPECT_GE(height / 2, 44);
+    stbi_image_free(pixels);
 }
 
 TEST_F(ShellAssetContractTest, MapStripHoldsEveryPlaceAndDecoration) {
@@ -270,7 +288,7 @@ TEST_F(ShellAssetContractTest, MapStripHoldsEveryPlaceAndDecoration) {
     const PictureSize right = sizeOf(pack, "content/bg/map/3.png");
     ASSERT_GT(left.width, 0);
     EXPECT_EQ(left.height, right.height);
-    EXPECT_GE(left.height, 960);
+    EXPECT_GE(left.height, kTallestScreenHeight);
     // The furthest things the map places on its strip: the photo place and the sixth shine.
     EXPECT_GT(left.width + right.width, 2032.31);
     for (const char* piece : {"content/bg/map/1.png", "content/bg/map/4.png"}) {

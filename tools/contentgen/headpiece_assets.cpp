@@ -343,7 +343,7 @@ void addSounds(AssetSink& out) {
     writeSound(out, "sound/model/necklace_guide.mp3", voiceLine(330, 6, 23), 1.4f);
     writeSound(out, "sound/model/headpiece/headpiece_guide.mp3", voiceLine(294, 5, 24), 1.2f);
     writeSound(out, "sound/bg/headpiece_bg.mp3", musicLoop(262, 4), 4);
-    writeSound(out, "sound/ui/button_next.mp3", sweep(600, 1200, 0.3f, Timbre::Bell), 0.5f);
+    // "sound/ui/button_next.mp3" is the dress-up scene's next sound, written with its pack.
     writeSound(out, "sound/ui/popping.mp3", sweep(900, 500, 0.12f, Timbre::Pluck), 0.2f);
     std::vector<Note> ticks;
     for (int i = 0; i < 4; ++i)

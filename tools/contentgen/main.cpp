@@ -27,8 +27,10 @@ int main(int argc, char** argv) {
     contentgen::addShellAssets(sink);
     contentgen::addToolTableTestAssets(sink);
     contentgen::addPaintingTestAssets(sink);
+    contentgen::addEffectTestAssets(sink);
     contentgen::addNailPartsAssets(sink);
     contentgen::addHeadpieceWidgetAssets(sink);
+    contentgen::addDressAssets(sink);
     contentgen::addHeadpieceAssets(sink);
     sounds.encodeInto(pack);
 

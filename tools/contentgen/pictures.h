@@ -21,6 +21,10 @@ constexpr Rgba kGold{255, 202, 40, 255};
 constexpr Rgba kNavy{48, 63, 159, 255};
 }  // namespace palette
 
+// Full-screen backgrounds are this tall: the 640-wide design area shows 1387 points on a
+// 19.5:9 phone and 1493 on a 21:9 one, so nothing taller than that shows bars.
+constexpr int kTallestScreenHeight = 1500;
+
 // A full picture: vertical gradient, a frame one inset from the border, the label high up
 // and, when gridStep > 0, faint grid lines so that scrolling and scaling can be seen.
 Canvas backdropPicture(int w, int h, Rgba top, Rgba bottom, const std::string& label,

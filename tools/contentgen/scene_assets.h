@@ -38,8 +38,10 @@ void writeSound(AssetSink& out, const std::string& path, const std::vector<Note>
 void addShellAssets(AssetSink& out);
 void addToolTableTestAssets(AssetSink& out);
 void addPaintingTestAssets(AssetSink& out);
+void addEffectTestAssets(AssetSink& out);
 void addNailPartsAssets(AssetSink& out);
 void addHeadpieceWidgetAssets(AssetSink& out);
+void addDressAssets(AssetSink& out);
 void addHeadpieceAssets(AssetSink& out);
 
 }  // namespace contentgen

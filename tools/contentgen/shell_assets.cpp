@@ -10,12 +10,14 @@ namespace {
 using namespace palette;
 
 void addSplash(AssetSink& out) {
-    Canvas logo = backdropPicture(640, 960, kNavy, kLilac, "studio_loading");
-    logo.fillEllipse(320, 480, 150, 150, withAlpha(kWhite, 230));
-    logo.strokeEllipse(320, 480, 150, 150, 8, kGold);
-    logo.fillEllipse(320, 480, 110, 110, kRose);
-    drawLabel(logo, "STUDIO", 320, 480, 52, 200, kWhite);
-    drawLabel(logo, "studio logo (splash)", 320, 700, 30, 560, kWhite);
+    // Centred on the screen like the game shows it, tall enough for the tallest phones.
+    const float middle = kTallestScreenHeight / 2.0f;
+    Canvas logo = backdropPicture(640, kTallestScreenHeight, kNavy, kLilac, "studio_loading");
+    logo.fillEllipse(320, middle, 150, 150, withAlpha(kWhite, 230));
+    logo.strokeEllipse(320, middle, 150, 150, 8, kGold);
+    logo.fillEllipse(320, middle, 110, 110, kRose);
+    drawLabel(logo, "STUDIO", 320, middle, 52, 200, kWhite);
+    drawLabel(logo, "studio logo (splash)", 320, middle + 220, 30, 560, kWhite);
     out.pack.writePicture("content/default/studio_loading.jpg", logo);
 }
 
@@ -64,8 +66,9 @@ void addLoadingLayout(AssetSink& out) {
 }
 
 void addLoading(AssetSink& out) {
-    out.pack.writePicture("content/bg/loading/loading_bg.png",
-                          backdropPicture(640, 960, kPeach, kPink, "loading_bg", 80));
+    out.pack.writePicture(
+        "content/bg/loading/loading_bg.png",
+        backdropPicture(640, kTallestScreenHeight, kPeach, kPink, "loading_bg", 80));
     addLoadingLayout(out);
     writeSound(out, "sound/ui/magic.mp3", sweep(500, 1600, 0.5f, Timbre::Voice), 0.8f);
 }

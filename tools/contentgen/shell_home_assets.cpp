@@ -165,14 +165,17 @@ void addHomeSounds(AssetSink& out) {
 }  // namespace
 
 void addHomeAssets(AssetSink& out) {
-    // Taller than the design area, so a phone as tall as twice its width shows no bars.
+    // Taller than the design area, so the tallest phones show no bars.
     out.pack.writePicture("content/home/home_bg.png",
-                          backdropPicture(640, 1280, kSky, kPink, "home_bg"));
+                          backdropPicture(640, kTallestScreenHeight, kSky, kPink, "home_bg"));
     addTitleLayout(out);
     addModels(out);
     addChoicePanel(out);
-    out.pack.writePicture("studio/studio_ui/home/btn_PrivacyPolicy.png",
-                          buttonPicture(150, 56, kNavy, "Privacy"));
+    // The game centres this picture 10 points in from the top-right corner, so only its
+    // lower-left quarter is on screen: the button is drawn there, the rest is left clear.
+    Canvas privacy(300, 112);
+    privacy.draw(buttonPicture(150, 56, kNavy, "Privacy"), 0, 56);
+    out.pack.writePicture("studio/studio_ui/home/btn_PrivacyPolicy.png", privacy);
     addHeartBurst(out);
     addHomeSounds(out);
 }

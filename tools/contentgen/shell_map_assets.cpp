@@ -9,9 +9,11 @@ namespace {
 
 using namespace palette;
 
-// Strip pieces are taller than the design area so the shines can hang in from above and
-// taller screens see no gap; the game centres them vertically.
-constexpr int kStripHeight = 1200;
+// Strip pieces are taller than the design area so the shines can hang in from above and the
+// tallest screens see no gap; the game centres them vertically.
+constexpr int kStripHeight = kTallestScreenHeight;
+// The floor, where the places stand, starts 144 design points below the middle of the screen.
+constexpr float kFloorTop = kStripHeight / 2.0f + 144;
 
 struct Place {
     const char* folder;  // under animation/map/
@@ -41,10 +43,9 @@ void addStrip(AssetSink& out) {
     for (const auto& piece : pieces) {
         Canvas strip = backdropPicture(piece.width, kStripHeight, {255, 236, 239, 255},
                                        {252, 228, 236, 255}, piece.label, 128);
-        // The floor: the lower third, where the places stand.
-        strip.fillVerticalGradient(
-            {0, kStripHeight * 0.62f, float(piece.width), kStripHeight * 0.38f},
-            {215, 204, 200, 255}, {188, 170, 164, 255});
+        // The floor: the lower part, where the places stand.
+        strip.fillVerticalGradient({0, kFloorTop, float(piece.width), kStripHeight - kFloorTop},
+                                   {215, 204, 200, 255}, {188, 170, 164, 255});
         out.pack.writePicture("content/bg/map/" + std::to_string(piece.number) + ".png", strip);
     }
 }

@@ -12,15 +12,18 @@
 #include "engine/core/Scene.h"
 #include "engine/render/TextureCache.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "myutils/UtilSet.h"
 
 engine::Scene* MapScene::scene() {
-    engine::Scene* scene = engine::Scene::create();
-    scene->setName(kSceneName);
-    if (MapScene* map = MapScene::create()) {
-        scene->addChild(map);
-    } else {
-        engine::log("MapScene: the map could not be built");
+    MapScene* map = MapScene::create();
+    if (!map) {
+        engine::log("MapScene: the map could not be built (%s did not load)", kLayoutFile);
+        return nullptr;
     }
+    engine::Scene* scene = engine::Scene::create();
+    if (!scene) return nullptr;
+    scene->setName(kSceneName);
+    scene->addChild(map);
     return scene;
 }
 
@@ -126,6 +129,9 @@ void MapScene::startGuidedPan() {
 }
 
 bool MapScene::onBackKeyDown() {
+    // While a place is being entered, or the guided pan holds the lock, a dialog could not be
+    // answered: the key is taken and does nothing.
+    if (_isBusy || UtilSet::getInstance()->isScreenLocked()) return true;
     PopDialog::showInNode(
         this, kHomeQuestion, this, [] { SceneEnterController::getInstance()->enterHomeScene(); },
         [] {}, "");

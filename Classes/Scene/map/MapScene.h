@@ -49,7 +49,7 @@ public:
     // The strip's scroll offset, kept from one map to the next.
     static engine::Vec2 _vScrollOffset;
 
-    // A scene named "MapScene" holding a new map.
+    // A scene named "MapScene" holding a new map; null when the map cannot be built.
     static engine::Scene* scene();
     ENGINE_CREATE_FUNC(MapScene)
 
@@ -74,6 +74,7 @@ public:
     void onEnterTransitionDidFinish() override;
     bool onBackKeyDown() override;
 
+    bool isBusy() const { return _isBusy; }
     CycleScrollView* getStripView() const { return _scrollView; }
     UIButtonLayer* getTopBar() const { return _buttonLayer; }
     engine::LayerColor* getTapLayer() const { return _tapLayer; }
@@ -105,7 +106,7 @@ private:
     void startGuidedPan();
     void addShine(int number, const engine::Vec2& anchor, const engine::Vec2& position);
 
-    bool _isBusy = false;
+    bool _isBusy = false;  // a place is being entered: set until the place replaces the map
     bool _isMoved = false;
     CycleScrollView* _scrollView = nullptr;  // in the background layer
     UIButtonLayer* _buttonLayer = nullptr;   // in the UI layer

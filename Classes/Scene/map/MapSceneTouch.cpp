@@ -86,9 +86,10 @@ void MapScene::modelClick(engine::Ref* sender, engine::ui::Widget::TouchEventTyp
     if (_isBusy || type != engine::ui::Widget::TouchEventType::ENDED) return;
     auto* model = dynamic_cast<engine::Node*>(sender);
     if (!model) return;
+    // The first place wins: a second finger lifted on another place (its touch began before
+    // the lock went up) enters nothing. The map stays busy until the place replaces it.
     _isBusy = true;
     _enterScene(std::atoi(model->getName().c_str()));
-    _isBusy = false;
 }
 
 void MapScene::_enterScene(int index) {

@@ -6,6 +6,7 @@
 #include "depends/module/Tool.h"
 #include "depends/module/ToolEvents.h"
 #include "engine/core/Director.h"
+#include "engine/core/Scheduler.h"
 #include "engine/events/EventDispatcher.h"
 
 using engine::Node;
@@ -21,6 +22,7 @@ OperateLogic::~OperateLogic() {
     // The particle is the node's child and goes with it; it is not taken out here, since a
     // logic may be freed while the node tree that holds the particle is being torn down.
     stopLoopSound();
+    engine::Director::getInstance()->getScheduler()->unscheduleAllForTarget(this);
 }
 
 void OperateLogic::setData(Tool* tool, Node* node, const ToolBean* bean) {
@@ -114,4 +116,21 @@ void OperateLogic::stopLoopSound() {
     if (_loopSoundId == CMAudioUtil::kNoSound) return;
     CMAudioUtil::getInstance()->stopEffectBySoundId(_loopSoundId);
     _loopSoundId = CMAudioUtil::kNoSound;
+}
+
+void OperateLogic::scheduleEvery(const Timer& timer, float interval, const std::string& key) {
+    engine::Director::getInstance()->getScheduler()->schedule(timer, this, interval, false, key);
+}
+
+void OperateLogic::scheduleOnce(const Timer& timer, float delay, const std::string& key) {
+    engine::Director::getInstance()->getScheduler()->schedule(timer, this, 0.0f, 0, delay, false,
+                                                              key);
+}
+
+void OperateLogic::unschedule(const std::string& key) {
+    engine::Director::getInstance()->getScheduler()->unschedule(key, this);
+}
+
+bool OperateLogic::isScheduled(const std::string& key) const {
+    return engine::Director::getInstance()->getScheduler()->isScheduled(key, this);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -63,6 +64,14 @@ protected:
     void dispatchLogicEvent(const std::string& eventName, const std::string& text) const;
     // The particle at the tool's action point (in the particle's parent), if there is one.
     void placeParticleAtActionPoint();
+
+    // Timers of this logic on the director's scheduler, one per key; they never outlive the
+    // logic. `every` runs each `interval` seconds until unscheduled, `once` after `delay`.
+    using Timer = std::function<void(float)>;
+    void scheduleEvery(const Timer& timer, float interval, const std::string& key);
+    void scheduleOnce(const Timer& timer, float delay, const std::string& key);
+    void unschedule(const std::string& key);
+    bool isScheduled(const std::string& key) const;
 
     Tool* _tool = nullptr;          // owns this logic
     engine::Node* _node = nullptr;  // where the tool runtime sits; not owned

@@ -126,4 +126,19 @@ TEST_F(AudioEngineTest, VolumesAreClampedAndCarriedToANewBackend) {
     EXPECT_EQ(nextRecording->describeRequests(), expected);
 }
 
+// A backend that plays nothing and names itself.
+class NamedBackend : public RecordingAudioBackend {
+public:
+    std::string describe() const override { return "a test speaker"; }
+};
+
+TEST_F(AudioEngineTest, SaysWhichBackendPlaysTheSoundWhenItChanges) {
+    audio().setBackend(std::make_unique<NamedBackend>());
+    audio().setBackend(std::make_unique<NamedBackend>());
+    audio().setBackend(nullptr);
+    EXPECT_EQ(logged, (std::vector<std::string>{
+                          "AudioEngine: sound through a test speaker",
+                          "AudioEngine: sound through the recording backend (nothing is heard)"}));
+}
+
 }  // namespace

@@ -2,11 +2,14 @@
 
 #include "hosts/desktop/SdlMixerAudioBackend.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -108,6 +111,60 @@ TEST_F(SdlMixerAudioBackendTest, UndecodableAndMissingFilesAreLoggedAndPlayNothi
     EXPECT_FALSE(audio().isBackgroundMusicPlaying());
     EXPECT_EQ(audio().getCurrentBackgroundMusic(), "");
     EXPECT_GE(logged.size(), 3u);
+}
+
+TEST_F(SdlMixerAudioBackendTest, TheEngineSaysWhichBackendPlaysTheSound) {
+    bool said = false;
+    for (const std::string& line : logged)
+        said = said || line == "AudioEngine: sound through SDL2_mixer on the dummy audio driver";
+    EXPECT_TRUE(said);
+}
+
+// Standard error of this process into a file while it lives.
+class StandardErrorCapture {
+public:
+    StandardErrorCapture() : _path(_dir.path() + "stderr.txt") {
+        std::fflush(stderr);
+        _saved = ::dup(STDERR_FILENO);
+        const int file = ::open(_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ::dup2(file, STDERR_FILENO);
+        ::close(file);
+    }
+    // What was written; standard error is put back.
+    std::string finish() {
+        std::fflush(stderr);
+        ::dup2(_saved, STDERR_FILENO);
+        ::close(_saved);
+        return _dir.read("stderr.txt");
+    }
+
+private:
+    testsupport::ScopedTempDir _dir;
+    std::string _path;
+    int _saved = -1;
+};
+
+// No sound card: ALSA is given an empty configuration, so it knows no device, whatever the
+// machine has.
+TEST(SdlMixerWithoutADevice, SaysOnceThatSoundIsOffAndWhyAndNothingElse) {
+    testsupport::ScopedTempDir dir;
+    const std::string config = dir.write("empty-alsa.conf", "");
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    setenv("ALSA_CONFIG_PATH", config.c_str(), 1);
+    std::vector<std::string> lines;
+    engine::setLogSink([&](const std::string& line) { lines.push_back(line); });
+
+    StandardErrorCapture capture;
+    const auto backend = SdlMixerAudioBackend::open();
+    const std::string printed = capture.finish();
+    engine::setLogSink(nullptr);
+    unsetenv("ALSA_CONFIG_PATH");
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+
+    EXPECT_EQ(backend, nullptr);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].rfind("audio: sound is off: ", 0), 0u) << lines[0];
+    EXPECT_EQ(printed, lines[0] + "\n") << "only the one line reaches the terminal";
 }
 
 }  // namespace

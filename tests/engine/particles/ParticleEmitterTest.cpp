@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include "ParticleTestData.h"
 #include "engine/base/Log.h"
@@ -139,6 +140,63 @@ TEST(ParticleEmitter, StopsAfterItsDurationAndEmptiesAsParticlesDie) {
     EXPECT_TRUE(emitter.isActive());
     emitter.update(0.25f);
     EXPECT_GT(emitter.particleCount(), 0);
+}
+
+TEST(ParticleEmitter, ALifespanOfZeroEmitsUpToTheMaximumAtOnce) {
+    auto values = particle_test::fountain();
+    values["particleLifespan"] = "0";
+    values["particleLifespanVariance"] = "1";
+    ParticleEmitter emitter(configFrom(values));
+    emitter.update(1.0f / 60);
+    // Particles whose variance left them no life are gone at once; the rest are all there.
+    EXPECT_GT(emitter.particleCount(), 0);
+    int emitted = emitter.particleCount();
+    for (int i = 0; i < 5; ++i) {
+        emitter.update(1.0f / 60);
+        emitted = std::max(emitted, emitter.particleCount());
+    }
+    EXPECT_LE(emitted, 10);
+    EXPECT_GE(emitted, 4);
+}
+
+struct DurationCase {
+    const char* duration;
+    bool activeAfterASecond;
+};
+
+class ParticleDuration : public ::testing::TestWithParam<DurationCase> {};
+
+TEST_P(ParticleDuration, OnlyMinusOneRunsForever) {
+    auto values = particle_test::fountain();
+    values["duration"] = GetParam().duration;
+    ParticleEmitter emitter(configFrom(values));
+    emitter.update(1.0f / 60);
+    for (int i = 0; i < 60; ++i)
+        emitter.update(1.0f / 60);
+    EXPECT_EQ(emitter.isActive(), GetParam().activeAfterASecond);
+}
+
+INSTANTIATE_TEST_SUITE_P(Durations, ParticleDuration,
+                         ::testing::Values(DurationCase{"-1", true}, DurationCase{"-2", false},
+                                           DurationCase{"-0.5", false}, DurationCase{"2", true},
+                                           DurationCase{"0.5", false}),
+                         [](const ::testing::TestParamInfo<DurationCase>& info) {
+                             std::string name = info.param.duration;
+                             for (char& c : name)
+                                 if (c == '-')
+                                     c = 'm';
+                                 else if (c == '.')
+                                     c = 'p';
+                             return name;
+                         });
+
+TEST(ParticleEmitter, ANegativeDurationOtherThanMinusOneStopsAfterTheFirstUpdate) {
+    auto values = particle_test::fountain();
+    values["duration"] = "-3";
+    ParticleEmitter emitter(configFrom(values));
+    EXPECT_TRUE(emitter.isActive());
+    emitter.update(1.0f / 60);
+    EXPECT_FALSE(emitter.isActive());
 }
 
 TEST(ParticleEmitter, GravityAndColourShapeEachParticle) {

@@ -9,7 +9,9 @@
 #include "ParticleTestData.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
+#include "engine/particles/TiffPicture.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/render/Image.h"
 #include "engine/render/Texture2D.h"
 #include "support/VirtualTime.h"
 
@@ -60,6 +62,42 @@ TEST_F(ParticleNodeTest, ReadsAnInlinePicture) {
     ASSERT_TRUE(system);
     ASSERT_TRUE(system->getTexture());
     EXPECT_EQ(system->getTexture()->getPixelsHigh(), 4);
+}
+
+// Top row red then green, bottom row blue then half-transparent white.
+const std::vector<unsigned char> kFourColours = {255, 0, 0,   255, 0,   255, 0,   255,
+                                                 0,   0, 255, 255, 255, 255, 255, 128};
+
+TEST_F(ParticleNodeTest, ReadsAnInlineGzippedTiffAsTheEditorWritesIt) {
+    const auto tiff = particle_test::tinyTiff(2, 2, kFourColours);
+    ParticleSystemQuad* system = ParticleSystemQuad::create(
+        fountainFile({{"textureFileName", ""},
+                      {"textureImageData", particle_test::base64(particle_test::gzip(tiff))}}));
+    ASSERT_TRUE(system);
+    ASSERT_TRUE(system->getTexture());
+    EXPECT_EQ(system->getTexture()->getPixelsWide(), 2);
+    EXPECT_EQ(system->getTexture()->getPixelsHigh(), 2);
+}
+
+TEST(TiffPicture, DecodesRowsTopFirstWithTheirAlpha) {
+    const auto tiff = particle_test::tinyTiff(2, 2, kFourColours);
+    engine::Image image;
+    ASSERT_TRUE(engine::decodeTiff(tiff.data(), tiff.size(), image));
+    ASSERT_EQ(image.getWidth(), 2);
+    ASSERT_EQ(image.getHeight(), 2);
+    EXPECT_EQ(std::vector<unsigned char>(image.getData(), image.getData() + image.getDataLen()),
+              kFourColours);
+}
+
+TEST(TiffPicture, RefusesWhatIsNotATiffOrIsCutShort) {
+    const auto tiff = particle_test::tinyTiff(2, 2, kFourColours);
+    engine::Image image;
+    for (size_t length : {size_t(0), size_t(3), size_t(20), tiff.size() - 8}) {
+        EXPECT_FALSE(engine::decodeTiff(tiff.data(), length, image)) << length;
+        EXPECT_TRUE(image.isEmpty());
+    }
+    const std::vector<unsigned char> png = {0x89, 'P', 'N', 'G', 13, 10, 26, 10};
+    EXPECT_FALSE(engine::looksLikeTiff(png.data(), png.size()));
 }
 
 TEST_F(ParticleNodeTest, MissingOrMalformedFilesGiveNull) {

@@ -61,6 +61,54 @@ inline std::vector<unsigned char> gzip(const std::vector<unsigned char>& data) {
     return out;
 }
 
+// A baseline TIFF as the particle editor writes one: uncompressed RGBA, 8 bits a sample, one
+// strip, unassociated alpha; laid out by hand from the TIFF 6.0 baseline rules.
+inline std::vector<unsigned char> tinyTiff(uint32_t width, uint32_t height,
+                                           const std::vector<unsigned char>& rgba) {
+    std::vector<unsigned char> out = {'I', 'I', 42, 0};
+    const auto u16 = [&](uint32_t v) {
+        out.push_back(v & 255);
+        out.push_back((v >> 8) & 255);
+    };
+    const auto u32 = [&](uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            out.push_back((v >> (8 * i)) & 255);
+    };
+    constexpr uint16_t kShort = 3, kLong = 4, kEntries = 11;
+    const uint32_t directory = 8;
+    const uint32_t bitsAt = directory + 2 + kEntries * 12 + 4;
+    const uint32_t pixelsAt = bitsAt + 8;
+    const auto entry = [&](uint16_t tag, uint16_t type, uint32_t count, uint32_t value) {
+        u16(tag);
+        u16(type);
+        u32(count);
+        if (type == kShort && count == 1) {
+            u16(value);
+            u16(0);
+        } else {
+            u32(value);
+        }
+    };
+    u32(directory);
+    u16(kEntries);
+    entry(256, kLong, 1, width);               // ImageWidth
+    entry(257, kLong, 1, height);              // ImageLength
+    entry(258, kShort, 4, bitsAt);             // BitsPerSample: 8, 8, 8, 8
+    entry(259, kShort, 1, 1);                  // Compression: none
+    entry(262, kShort, 1, 2);                  // PhotometricInterpretation: RGB
+    entry(273, kLong, 1, pixelsAt);            // StripOffsets
+    entry(277, kShort, 1, 4);                  // SamplesPerPixel
+    entry(278, kLong, 1, height);              // RowsPerStrip
+    entry(279, kLong, 1, width * height * 4);  // StripByteCounts
+    entry(284, kShort, 1, 1);                  // PlanarConfiguration: chunky
+    entry(338, kShort, 1, 2);                  // ExtraSamples: unassociated alpha
+    u32(0);                                    // no next directory
+    for (int i = 0; i < 4; ++i)
+        u16(8);
+    out.insert(out.end(), rgba.begin(), rgba.end());
+    return out;
+}
+
 inline std::string base64(const std::vector<unsigned char>& data) {
     static const char* table = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
     std::string out;

@@ -5,6 +5,8 @@
 
 #include "SkeletonTestData.h"
 #include "engine/base/Log.h"
+#include "engine/base/LogText.h"
+#include "engine/skeleton/SkeletonJson.h"
 #include "support/LogCapture.h"
 
 using engine::spine::Atlas;
@@ -172,5 +174,67 @@ TEST(Atlas, PagesMadeAtRunTimeHoldTheirTextureUntilFreed) {
     for (const auto& [texture, count] : loader.references)
         EXPECT_EQ(count, 0);
 }
+
+TEST(AtlasErrors, AMalformedAtlasNamesItsFile) {
+    CountingLoader loader;
+    LogCapture log;
+    const std::string cut = "p.png\nsize: 4,4\nr\n  xy: 1";
+    EXPECT_EQ(Atlas::parse(cut, "", &loader, "animation/map/nail/skeleton.atlas"), nullptr);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_THAT(log.lines[0], ::testing::HasSubstr("animation/map/nail/skeleton.atlas"));
+    EXPECT_THAT(log.lines[0], ::testing::HasSubstr("line 4"));
+}
+
+TEST(AtlasErrors, ARegionMissingFromAnAtlasThatBrokeOffNamesTheAtlas) {
+    // The atlas ends after its first region: the skeleton's "body" region is not there.
+    const std::string text = skeleton_test::kAtlasText;
+    const std::string cut = text.substr(0, text.find("body"));
+    CountingLoader loader;
+    auto atlas = Atlas::parse(cut, "", &loader, "home/model1/model_1.atlas");
+    ASSERT_TRUE(atlas);
+    LogCapture log;
+    engine::spine::readSkeletonJson(skeleton_test::skeletonJson(skeleton_test::kSkinsAsMap),
+                                    atlas.get());
+    EXPECT_TRUE(log.contains("no atlas region body in home/model1/model_1.atlas"))
+        << ::testing::PrintToString(log.lines);
+}
+
+TEST(AtlasErrors, UnprintableBytesOfAPageNameAreEscapedInTheLog) {
+    CountingLoader loader;
+    const std::string name = "pa\x1b[2Jge\xff.png";
+    loader.missing[name] = true;
+    LogCapture log;
+    auto atlas = Atlas::parse(name + "\nsize: 4,4\n", "", &loader, "odd.atlas");
+    ASSERT_TRUE(atlas);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_THAT(log.lines[0], ::testing::HasSubstr("pa\\x1B[2Jge\\xFF.png"));
+    EXPECT_THAT(log.lines[0], ::testing::HasSubstr("odd.atlas"));
+    for (char c : log.lines[0]) {
+        const auto byte = static_cast<unsigned char>(c);
+        EXPECT_TRUE(byte >= 0x20 && byte < 0x7F) << "raw byte " << int(byte);
+    }
+}
+
+struct PrintableCase {
+    const char* text;
+    const char* shown;
+};
+
+class PrintableForLog : public ::testing::TestWithParam<PrintableCase> {};
+
+TEST_P(PrintableForLog, EscapesControlBytesAndBrokenUtf8Only) {
+    EXPECT_EQ(engine::printableForLog(GetParam().text), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, PrintableForLog,
+    ::testing::Values(PrintableCase{"plain/name_1.png", "plain/name_1.png"},
+                      PrintableCase{"\xe5\xa4\xb4\xe5\x8f\x91.png", "\xe5\xa4\xb4\xe5\x8f\x91.png"},
+                      PrintableCase{"tab\there", "tab\\x09here"},
+                      PrintableCase{"del\x7f", "del\\x7F"},
+                      PrintableCase{"cut\xe5\xa4", "cut\\xE5\\xA4"},
+                      PrintableCase{"overlong\xc0\xaf", "overlong\\xC0\\xAF"},
+                      PrintableCase{"lone\x80", "lone\\x80"},
+                      PrintableCase{"surrogate\xed\xa0\x80", "surrogate\\xED\\xA0\\x80"}));
 
 }  // namespace

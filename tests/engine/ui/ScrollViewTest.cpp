@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <map>
 #include <vector>
 
@@ -154,6 +156,39 @@ TEST_F(ScrollViewTest, BounceLetsTheContentPastTheEndAndBringsItBack) {
     EXPECT_TRUE(view->isAutoScrolling());
     seconds(ScrollView::kBounceBackSeconds + 0.1f);
     EXPECT_EQ(view->getContentOffset(), Vec2(0, 0));
+}
+
+bool finite(const Vec2& offset) {
+    return std::isfinite(offset.x) && std::isfinite(offset.y);
+}
+
+TEST_F(ScrollViewTest, HugeAndNonFiniteMovesKeepTheOffsetFinite) {
+    view->setBounceEnabled(true);
+    const float huge = std::numeric_limits<float>::max();
+    press(200, 200);
+    for (float y : {huge, -huge, huge, -huge, INFINITY, NAN, -INFINITY, 250.0f}) {
+        frames(1);
+        moveTo(200, y);
+        ASSERT_TRUE(finite(view->getContentOffset())) << "after a move to " << y;
+    }
+    // However far the finger went, the content shows at most one view beyond an end.
+    EXPECT_GE(view->getContentOffset().y, -600.0f - 300.0f);
+    EXPECT_LE(view->getContentOffset().y, 300.0f);
+    release();
+    seconds(2.0f);
+    EXPECT_TRUE(finite(view->getContentOffset()));
+    EXPECT_GE(view->getContentOffset().y, -600.0f);
+    EXPECT_LE(view->getContentOffset().y, 0.0f);
+}
+
+TEST_F(ScrollViewTest, OffsetsThatAreNotFiniteAreIgnored) {
+    view->setBounceEnabled(true);
+    view->setContentOffset(Vec2(0, -100));
+    view->setContentOffset(Vec2(NAN, 0));
+    view->setContentOffset(Vec2(0, INFINITY), true);
+    view->setContentOffsetInDuration(Vec2(0, -INFINITY), 1.0f);
+    seconds(1.2f);
+    EXPECT_EQ(view->getContentOffset(), Vec2(0, -100));
 }
 
 TEST_F(ScrollViewTest, QuickFlickKeepsMovingAfterRelease) {

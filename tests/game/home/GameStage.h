@@ -26,6 +26,18 @@
 
 namespace game_test {
 
+// The shell's process-wide state as a new process finds it: an idle loading controller and an
+// empty makeover record.
+inline void resetShellState() {
+    SceneController* controller = SceneController::getInstance();
+    controller->setNextScene(nullptr);
+    controller->setLayerReady(false);
+    controller->exitLoading();
+    controller->enterForeground();
+    GameData::getInstance()->clearAllData();
+    GameData::getInstance()->setModelId(0);
+}
+
 // An application object, so the game's open-URL calls have one to go through.
 class StageApplication : public engine::Application {
 public:
@@ -49,13 +61,7 @@ protected:
             urlsOpened.push_back(url);
             return true;
         });
-        SceneController* controller = SceneController::getInstance();
-        controller->setNextScene(nullptr);
-        controller->setLayerReady(false);
-        controller->exitLoading();
-        controller->enterForeground();
-        GameData::getInstance()->clearAllData();
-        GameData::getInstance()->setModelId(0);
+        resetShellState();
         // The music a previous test left playing would not be asked for again.
         CMAudioUtil::getInstance()->setBgMusicName("");
     }

@@ -11,10 +11,13 @@
 #include "depends/device/ZQVMoreGameManager.h"
 #include "engine/core/Layer.h"
 #include "engine/particles/ParticleSystemQuad.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Screenshot.h"
 #include "engine/render/Sprite.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "support/TwoFingers.h"
 
 using engine::Vec2;
 
@@ -71,6 +74,17 @@ protected:
         _framesSinceEntry += frames;
     }
 
+    // The home screen's pictures load with the renderer on; the long entrance then plays
+    // undrawn, and drawing comes back for the pictures the test looks at.
+    void enterHomeForPixels() {
+        drawFrames();
+        ASSERT_NO_FATAL_FAILURE(enterHome());
+        director()->setRenderer(nullptr);
+        until(6.1f);
+        ASSERT_FALSE(home->isBusy());
+        drawFrames();
+    }
+
     void enterHomeAndWaitForTaps() {
         ASSERT_NO_FATAL_FAILURE(enterHome());
         until(6.1f);
@@ -78,12 +92,17 @@ protected:
     }
 
     // A tap on the middle of the model's drawn figure, as a player taps her.
+    Vec2 modelPoint(int modelId) const {
+        engine::spine::SkeletonAnimation* model = home->getModel(modelId);
+        if (!model) return Vec2(-1000, -1000);
+        const engine::Rect figure = model->getSkeletonBounds();
+        return model->convertToWorldSpace(Vec2(figure.getMidX(), figure.getMidY()));
+    }
     void tapModel(int modelId) {
         engine::spine::SkeletonAnimation* model = home->getModel(modelId);
         ASSERT_NE(model, nullptr);
-        const engine::Rect figure = model->getSkeletonBounds();
-        ASSERT_GT(figure.size.width, 0);
-        const Vec2 point = model->convertToWorldSpace(Vec2(figure.getMidX(), figure.getMidY()));
+        ASSERT_GT(model->getSkeletonBounds().size.width, 0);
+        const Vec2 point = modelPoint(modelId);
         touchDown(point);
         touchUp(point);
         _framesSinceEntry += 2;
@@ -95,6 +114,12 @@ protected:
     }
     bool flagged(int modelId) const { return home->getModel(modelId)->getUserObject() != nullptr; }
 
+    int dimLayers() const {
+        int count = 0;
+        for (engine::Node* child : home->getUILayer()->getChildren())
+            count += child->getLocalZOrder() == HomeScene::kDimZOrder;
+        return count;
+    }
     engine::LayerColor* dimLayer() const {
         for (engine::Node* child : home->getUILayer()->getChildren()) {
             if (child->getLocalZOrder() == HomeScene::kDimZOrder) {
@@ -236,6 +261,44 @@ TEST_F(HomeSceneTest, AFirstTapOnEachModelFlagsBothAndChoosesNeither) {
     wait(6.0f);
     EXPECT_FALSE(sceneChangeAsked());
     EXPECT_EQ(GameData::getInstance()->getModelId(), 0);
+}
+
+TEST_F(HomeSceneTest, TwoFingersLiftedOnBothModelsChooseTheFirstOnly) {
+    ASSERT_NO_FATAL_FAILURE(enterHomeAndWaitForTaps());
+    tapModel(1);
+    tapModel(2);
+    sound->clearRequests();
+    const Vec2 first = modelPoint(1), second = modelPoint(2);
+    // Both fingers down before either lifts; they lift in turn, a frame apart.
+    testsupport::TwoFingers fingers(*_view, [this] { step(); });
+    fingers.down(0, first);
+    fingers.down(1, second);
+    fingers.up(0);
+    fingers.up(1);
+
+    EXPECT_EQ(dimLayers(), 1);
+    EXPECT_EQ(effectsPlayed(), std::vector<std::string>{"sound/Genie Magic.mp3"});
+    EXPECT_TRUE(home->isBusy());
+    wait(5.5f);
+    EXPECT_TRUE(sceneChangeAsked());
+    EXPECT_EQ(GameData::getInstance()->getModelId(), 1);
+}
+
+TEST_F(HomeSceneTest, TheBackKeyWaitsWhileTheScreenIsBusyOrLocked) {
+    ASSERT_NO_FATAL_FAILURE(enterHome());
+    until(1.0f);  // the entrance holds the lock
+    pressBackKey();
+    EXPECT_EQ(PopDialog::getShowingDialog(), nullptr);
+
+    until(6.1f);
+    tapModel(2);
+    tapModel(2);  // chosen: locked and busy until the map replaces the screen
+    pressBackKey();
+    EXPECT_EQ(PopDialog::getShowingDialog(), nullptr);
+    wait(5.5f);
+    EXPECT_TRUE(sceneChangeAsked());
+    EXPECT_EQ(GameData::getInstance()->getModelId(), 2);
+    EXPECT_FALSE(director()->hasEnded());
 }
 
 class HomeFigureTest : public HomeSceneTest, public ::testing::WithParamInterface<int> {};
@@ -411,10 +474,71 @@ TEST_F(HomeSceneTest, TheMoreGamesButtonOpensThePublishersPage) {
     ASSERT_NO_FATAL_FAILURE(enterHomeAndWaitForTaps());
     ZQVMoreGameButton* button = ZQVMoreGameManager::getInstance()->getCurrentButton();
     ASSERT_NE(button, nullptr);
-    EXPECT_EQ(button->getParent(), home);
+    EXPECT_EQ(button->getParent(), home->getContentLayer());
     tapNode(button);
     EXPECT_EQ(urlsOpened,
               std::vector<std::string>{ZQVMoreGameManager::getInstance()->getMoreGamesUrl()});
+}
+
+// The brightness of the screen at a point, as the player sees it.
+int brightnessAt(const Vec2& point) {
+    const engine::Image screen = engine::captureScene();
+    const auto pixel = screen.getPixel(static_cast<int>(point.x),
+                                       screen.getHeight() - 1 - static_cast<int>(point.y));
+    return pixel.r + pixel.g + pixel.b;
+}
+
+TEST_F(HomeSceneTest, TheMoreGamesButtonDimsWithTheScreenWhenAModelIsChosen) {
+    GL_TEST_REQUIRE();
+    ASSERT_NO_FATAL_FAILURE(enterHomeForPixels());
+    ZQVMoreGameButton* button = ZQVMoreGameManager::getInstance()->getCurrentButton();
+    ASSERT_NE(button, nullptr);
+    const engine::Size size = button->getContentSize();
+    const Vec2 middle = button->convertToWorldSpace(Vec2(size.width / 2, size.height / 2));
+    const int before = brightnessAt(middle);
+    ASSERT_GT(before, 100);
+    tapModel(1);
+    tapModel(1);
+    ASSERT_NE(dimLayer(), nullptr);
+    // The dimming layer lets through (255 - 160) / 255 of what is under it.
+    EXPECT_LT(brightnessAt(middle), before * 0.5f);
+}
+
+TEST_F(HomeSceneTest, ThePartOfThePrivacyButtonOnTheScreenIsTheWholeButton) {
+    GL_TEST_REQUIRE();
+    ASSERT_NO_FATAL_FAILURE(enterHomeForPixels());
+    auto* privacy =
+        dynamic_cast<engine::ui::Button*>(StudioLayer::findNodeByName(home, "btn_Privacy"));
+    ASSERT_NE(privacy, nullptr);
+    const engine::Size size = privacy->getContentSize();
+    // Its lower-left quarter is on the screen: the button face fills it; the quarters beyond
+    // the screen's edges hold nothing.
+    const Vec2 shownMiddle = privacy->convertToWorldSpace(Vec2(size.width / 4, size.height / 4));
+    const engine::Rect screen = CMVisibleRect::getVisibleRect();
+    EXPECT_TRUE(screen.containsPoint(shownMiddle));
+    engine::RefPtr<engine::RenderTexture> picture(
+        engine::RenderTexture::create(static_cast<int>(size.width), static_cast<int>(size.height)));
+    ASSERT_NE(picture.get(), nullptr);
+    const Vec2 kept = privacy->getPosition();
+    privacy->setPosition(size.width / 2, size.height / 2);
+    picture->beginWithClear(0, 0, 0, 0);
+    picture->visitNode(privacy);
+    picture->end();
+    privacy->setPosition(kept);
+    const engine::Image image = picture->newImage();
+    const auto alphaAt = [&](float fx, float fy) {  // fractions across, from the bottom
+        return image
+            .getPixel(static_cast<int>(fx * image.getWidth()),
+                      static_cast<int>((1 - fy) * image.getHeight()) - 1)
+            .a;
+    };
+    EXPECT_EQ(alphaAt(0.25f, 0.25f), 255) << "the button face";
+    EXPECT_EQ(alphaAt(0.75f, 0.25f), 0);
+    EXPECT_EQ(alphaAt(0.25f, 0.75f), 0);
+    EXPECT_EQ(alphaAt(0.75f, 0.75f), 0);
+
+    tap(shownMiddle);
+    EXPECT_EQ(urlsOpened, std::vector<std::string>{HomeScene::kDefaultPrivacyUrl});
 }
 
 TEST_F(HomeSceneTest, BuildingTheScreenEmptiesTheRecordButTheModel) {

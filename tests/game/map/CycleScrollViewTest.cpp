@@ -172,7 +172,10 @@ TEST_F(CycleScrollViewTest, TheExtraRightStartsWhereTheStripEndsWhenItIsAdded) {
     ASSERT_NE(right, nullptr);
     EXPECT_EQ(right->getAnchorPoint(), Vec2(0, 0.5f));
     EXPECT_EQ(right->getPosition(), Vec2(1024, 480));
-    EXPECT_EQ(right->getContentSize(), engine::Size(320, 1200));
+    engine::RefPtr<engine::Sprite> picture(engine::Sprite::create("content/bg/map/4.png"));
+    ASSERT_NE(picture.get(), nullptr);
+    EXPECT_EQ(right->getContentSize(), picture->getContentSize());
+    EXPECT_EQ(right->getContentSize().width, 320);
 
     // A strip grown later leaves the piece where it was until it is given again.
     view->addContainerBgChild(engine::Sprite::create("content/bg/map/3.png"));

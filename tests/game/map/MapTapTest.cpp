@@ -5,6 +5,7 @@
 #include <set>
 
 #include "MapStage.h"
+#include "support/TwoFingers.h"
 
 namespace map_test {
 namespace {
@@ -131,6 +132,31 @@ TEST_F(MapTapTest, ASecondTapDuringTheZoomIsSwallowed) {
     tap(dressUp);
     EXPECT_EQ(timesPlayed(voiceOf(1)), 1);
     EXPECT_EQ(timesPlayed(voiceOf(2)), 0);
+    EXPECT_TRUE(stepUntil([] { return runningSceneName() == "MakeUpScene"; }, 15));
+}
+
+TEST_F(MapTapTest, TwoFingersOnTwoBoothsEnterTheFirstOnly) {
+    laterVisit(Vec2(-100, 0));  // makeup at 109, dress-up at 595 on the screen
+    ASSERT_NO_FATAL_FAILURE(openMap());
+    const Vec2 makeUp = placeOnScreen(1), dressUp = placeOnScreen(2);
+    // Both fingers down before either lifts; they lift in turn, a frame apart.
+    testsupport::TwoFingers fingers(*_view, [this] { step(); });
+    fingers.down(0, makeUp);
+    fingers.down(1, dressUp);
+    fingers.up(0);
+    fingers.up(1);
+    EXPECT_EQ(timesPlayed(voiceOf(1)), 1);
+    EXPECT_EQ(timesPlayed(voiceOf(2)), 0);
+    EXPECT_TRUE(map->isBusy());
+    EXPECT_TRUE(stepUntil([] { return runningSceneName() == "MakeUpScene"; }, 15));
+}
+
+TEST_F(MapTapTest, TheBackKeyIsIgnoredOnceABoothIsTapped) {
+    laterVisit(Vec2(-100, 0));
+    ASSERT_NO_FATAL_FAILURE(openMap());
+    tap(placeOnScreen(1));
+    pressBackKey();
+    EXPECT_EQ(PopDialog::getShowingDialog(), nullptr);
     EXPECT_TRUE(stepUntil([] { return runningSceneName() == "MakeUpScene"; }, 15));
 }
 

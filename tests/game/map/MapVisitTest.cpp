@@ -129,21 +129,22 @@ TEST_F(MapVisitTest, TheBackKeyAsksBeforeGoingHomeAndIsAlwaysTaken) {
     EXPECT_TRUE(stepUntil([] { return runningSceneName() == "HomeScene"; }, 15));
 }
 
-TEST_F(MapVisitTest, WhileThePanHoldsTheLockTheDialogOpensButTakesNoTouch) {
+TEST_F(MapVisitTest, WhileThePanHoldsTheLockTheBackKeyIsIgnored) {
     ASSERT_NO_FATAL_FAILURE(openMapAndCount());
     until(1);
+    // A dialog under the lock could not be answered, so none opens.
     pressBackKey();
     ++_frames;
-    PopDialog* dialog = PopDialog::getShowingDialog();
-    ASSERT_NE(dialog, nullptr);
-    until(2);
-    tapNode(dialog->findButton("btn_yes"));
-    _frames += 2;
-    EXPECT_EQ(PopDialog::getShowingDialog(), dialog);
+    EXPECT_EQ(PopDialog::getShowingDialog(), nullptr);
     EXPECT_FALSE(sceneChangeAsked());
 
     until(7.1f);
     ASSERT_FALSE(locked());
+    pressBackKey();
+    ++_frames;
+    PopDialog* dialog = PopDialog::getShowingDialog();
+    ASSERT_NE(dialog, nullptr);
+    wait(0.5f);
     tapNode(dialog->findButton("btn_no"));
     EXPECT_EQ(PopDialog::getShowingDialog(), nullptr);
     EXPECT_FALSE(sceneChangeAsked());

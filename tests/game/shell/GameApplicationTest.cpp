@@ -112,6 +112,9 @@ TEST_F(GameApplicationTest, LaunchEntersTheFrameworksToolClassesByName) {
     ASSERT_TRUE(_application.applicationDidFinishLaunching());
     EXPECT_TRUE(RuntimeFactory::getInstance().isRegistered("OperateLogic"));
     EXPECT_TRUE(RuntimeFactory::getInstance().isRegistered("Logic_MakeUp"));
+    // The game's own follow the framework's.
+    for (const char* name : {"Logic_11", "DefaultEyeMask", "MyLogic_11", "SpineLogic2"})
+        EXPECT_TRUE(RuntimeFactory::getInstance().isRegistered(name)) << name;
 }
 
 TEST_F(GameApplicationTest, SearchPathsAreAppendedContentFirst) {

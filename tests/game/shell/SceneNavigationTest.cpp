@@ -125,13 +125,13 @@ TEST_F(SceneNavigationTest, OtherDestinationsKeepTheRecord) {
 }
 
 TEST_F(SceneNavigationTest, StandInShowsThePlaceName) {
-    navigation()->enterDressScene();
-    ASSERT_TRUE(reach("DressUpScene"));
+    navigation()->enterPhotoScene();
+    ASSERT_TRUE(reach("PhotoScene"));
     engine::Node* label =
         findNodeByName(director()->getRunningScene(), PlaceStandInScene::kLabelName);
     auto* text = dynamic_cast<engine::Label*>(label);
     ASSERT_NE(text, nullptr);
-    EXPECT_EQ(text->getString(), "DressUpScene");
+    EXPECT_EQ(text->getString(), "PhotoScene");
     EXPECT_TRUE(text->isVisible());
 }
 
@@ -178,12 +178,37 @@ INSTANTIATE_TEST_SUITE_P(
     EveryPlace, StandInBackKeyTest,
     ::testing::Values(
         BackKeyCase{"MakeUpScene", [] { navigation()->enterMakeupScene(); }, "MapScene"},
-        BackKeyCase{"DressUpScene", [] { navigation()->enterDressScene(); }, "MapScene"},
         BackKeyCase{"PhotoScene", [] { navigation()->enterPhotoScene(); }, "MapScene"},
         BackKeyCase{"NailPresetScene", [] { navigation()->enterMiniOne(); }, "MapScene"}),
     [](const ::testing::TestParamInfo<BackKeyCase>& info) {
         return std::string(info.param.place);
     });
+
+// The dress-up place is built: its back key asks first (a second press answers "no"), and
+// "yes" leaves the same way.
+TEST_F(SceneNavigationTest, TheDressUpPlaceLeavesThroughTheLoadingRoadOnceTheDialogSaysYes) {
+    navigation()->enterDressScene();
+    ASSERT_TRUE(reach("DressUpScene"));
+    GameData::getInstance()->setEyeId(5);
+    releaseBackKey();
+    ASSERT_NE(PopDialog::getShowingDialog(), nullptr);
+    releaseBackKey();
+    advance(kFrame);
+    EXPECT_EQ(PopDialog::getShowingDialog(), nullptr);
+    EXPECT_EQ(runningSceneName(), "DressUpScene");
+    EXPECT_FALSE(SceneController::getInstance()->isChanging());
+
+    releaseBackKey();
+    PopDialog* dialog = PopDialog::getShowingDialog();
+    ASSERT_NE(dialog, nullptr);
+    dialog->answerYes();
+    advance(kFrame);
+    engine::TransitionFade* fade = runningFade();
+    ASSERT_NE(fade, nullptr);
+    EXPECT_NE(dynamic_cast<LoadingScene*>(fade->getInScene()), nullptr);
+    ASSERT_TRUE(reach("MapScene"));
+    EXPECT_EQ(GameData::getInstance()->getEyeId(), 0);
+}
 
 TEST_F(SceneNavigationTest, HomeFromTheSplashRemovesAnOpenDialogFirst) {
     bool answered = false;

@@ -15,6 +15,7 @@
 #include "engine/core/TransitionScene.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/TextureCache.h"
+#include "game/home/GameStage.h"
 #include "support/GLTestContext.h"
 
 namespace shell_test {
@@ -36,13 +37,7 @@ void ShellTest::SetUp() {
     engine::FileUtils::getInstance().setSearchPaths({"content/", "studio/"});
     engine::AudioEngine::getInstance().setBackend(nullptr);
 
-    SceneController* controller = SceneController::getInstance();
-    controller->setNextScene(nullptr);
-    controller->setLayerReady(false);
-    controller->exitLoading();
-    controller->enterForeground();
-    GameData::getInstance()->clearAllData();
-    GameData::getInstance()->setModelId(0);
+    game_test::resetShellState();
 }
 
 void ShellTest::TearDown() {
