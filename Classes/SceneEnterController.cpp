@@ -7,6 +7,7 @@
 #include "Scene/DressUpScene.h"
 #include "Scene/HomeScene.h"
 #include "Scene/PhotoScene.h"
+#include "Scene/headwear/NecklaceScene.h"
 #include "Scene/map/MapScene.h"
 #include "Scene/nailpreset/NailPresetScene.h"
 #include "base/GameData.h"
@@ -49,7 +50,7 @@ engine::Scene* buildNailPresetScene() {
     return NailPresetScene::scene();
 }
 engine::Scene* buildNecklaceScene() {
-    return standInScene("NecklaceScene");
+    return NecklaceScene::scene();
 }
 
 }  // namespace

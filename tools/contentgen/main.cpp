@@ -33,6 +33,7 @@ int main(int argc, char** argv) {
     contentgen::addDressAssets(sink);
     contentgen::addNailSalonAssets(sink);
     contentgen::addPhotoAssets(sink);
+    contentgen::addHeadpieceAssets(sink);
     sounds.encodeInto(pack);
 
     pack.removeStaleFiles();

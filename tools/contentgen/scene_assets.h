@@ -47,5 +47,6 @@ void addHeadpieceWidgetAssets(AssetSink& out);
 void addDressAssets(AssetSink& out);
 void addNailSalonAssets(AssetSink& out);
 void addPhotoAssets(AssetSink& out);
+void addHeadpieceAssets(AssetSink& out);
 
 }  // namespace contentgen

@@ -177,8 +177,7 @@ TEST_P(StandInBackKeyTest, LeavesThroughTheLoadingRoad) {
 INSTANTIATE_TEST_SUITE_P(
     EveryPlace, StandInBackKeyTest,
     ::testing::Values(
-        BackKeyCase{"MakeUpScene", [] { navigation()->enterMakeupScene(); }, "MapScene"},
-        BackKeyCase{"NecklaceScene", [] { navigation()->enterMiniTwo(); }, "MapScene"}),
+        BackKeyCase{"MakeUpScene", [] { navigation()->enterMakeupScene(); }, "MapScene"}),
     [](const ::testing::TestParamInfo<BackKeyCase>& info) {
         return std::string(info.param.place);
     });
@@ -218,7 +217,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Destination{"enterDressScene", [] { navigation()->enterDressScene(); }, "DressUpScene"},
         Destination{"enterMiniOne", [] { navigation()->enterMiniOne(); }, "NailPresetScene"},
-        Destination{"enterPhotoScene", [] { navigation()->enterPhotoScene(); }, "PhotoScene"}),
+        Destination{"enterPhotoScene", [] { navigation()->enterPhotoScene(); }, "PhotoScene"},
+        Destination{"enterMiniTwo", [] { navigation()->enterMiniTwo(); }, "NecklaceScene"}),
     [](const ::testing::TestParamInfo<Destination>& info) {
         return std::string(info.param.sceneName);
     });
