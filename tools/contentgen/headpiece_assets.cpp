@@ -262,7 +262,8 @@ void addPictures(AssetSink& out) {
     writeNumberedItems(out, kRoot + "chain", kChains, chainPicture, chainIcon);
     writeNumberedItems(out, kRoot + "pendant", kPendants, pendantPicture, pendantIcon);
     writeNumberedItems(out, kRoot + "bead", kBeads, beadPicture, beadIcon);
-    out.pack.writePicture("content/ui/public/btn_next.png", buttonPicture(130, 76, kMint, "next"));
+    // The next button's picture ("content/ui/public/btn_next.png") is the nail salon pack's:
+    // both places show the same button.
 
     Canvas stripe(640, 60);
     stripe.fillRoundedRect({0, 4, 640, 52}, 14, {120, 70, 50, 255});
