@@ -42,5 +42,6 @@ void addEffectTestAssets(AssetSink& out);
 void addNailPartsAssets(AssetSink& out);
 void addHeadpieceWidgetAssets(AssetSink& out);
 void addDressAssets(AssetSink& out);
+void addMakeupAssets(AssetSink& out);
 
 }  // namespace contentgen
