@@ -172,7 +172,7 @@ Canvas disc(int size) {
 }
 
 void addBrushes(AssetSink& out) {
-    const std::pair<const char*, int> discs[] = {{"lip", 24},  {"shadow", 30}, {"liner", 12},
+    const std::pair<const char*, int> discs[] = {{"lip", 44},  {"shadow", 30}, {"liner", 12},
                                                  {"brow", 16}, {"lash", 18},   {"blush", 56},
                                                  {"face", 44}};
     for (const auto& [name, size] : discs)
