@@ -106,7 +106,9 @@ public:
     static constexpr const char* kPlaceholder = "content/makeup/model/placeholder.png";
     static constexpr const char* kReaction = "animation";
     static constexpr const char* kCloseEye = "close_eye";
-    static constexpr const char* kFaceFile = "make.png";
+    // The face render's file in the writable folder, "make.png" (written, not shipped).
+    static std::string faceFileName() { return std::string(kFaceFileStem) + ".png"; }
+    static constexpr const char* kFaceFileStem = "make";
     static constexpr const char* kTable = "table";
     static constexpr const char* kGoodHost = "make_item_good";
     static constexpr const char* kBadHost = "make_item_bad";

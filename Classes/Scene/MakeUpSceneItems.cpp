@@ -312,7 +312,7 @@ engine::Sprite* MakeUpScene::saveMakeUpSprite(float /*x*/, float /*y*/) {
         }
     }
     face->end();
-    face->saveToFile(kFaceFile, true);
+    face->saveToFile(faceFileName(), true);
     engine::log("path  %s", engine::FileUtils::getInstance().getWritablePath().c_str());
     engine::Sprite* sprite = engine::Sprite::createWithTexture(face->getTexture());
     if (sprite) sprite->setFlippedY(true);

@@ -124,8 +124,8 @@ SpineAttachment attachmentOf(const SlotSpec& s, float boneX, float boneY) {
         s.name, s.name,   modelX(s.box.centreX()) - boneX, modelY(s.box.centreY()) - boneY,
         0,      s.picture};
     if (s.zoom != kZoom) {
-        a.regionWidth = s.box.width * kZoom;
-        a.regionHeight = s.box.height * kZoom;
+        a.scaleX = s.box.width * kZoom / float(s.picture.width());
+        a.scaleY = s.box.height * kZoom / float(s.picture.height());
     }
     return a;
 }

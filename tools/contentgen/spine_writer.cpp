@@ -76,10 +76,10 @@ Json skinsJson(const SpineSkeleton& skeleton) {
             region["x"] = tidy(a.x);
             region["y"] = tidy(a.y);
             if (a.rotation != 0) region["rotation"] = tidy(a.rotation);
-            region["width"] =
-                a.regionWidth > 0 ? Json(tidy(a.regionWidth)) : Json(a.picture.width());
-            region["height"] =
-                a.regionHeight > 0 ? Json(tidy(a.regionHeight)) : Json(a.picture.height());
+            region["width"] = a.picture.width();
+            region["height"] = a.picture.height();
+            if (a.scaleX != 1) region["scaleX"] = tidy(a.scaleX);
+            if (a.scaleY != 1) region["scaleY"] = tidy(a.scaleY);
             slots[a.slot][a.name] = std::move(region);
         }
         skins[skin.name] = std::move(slots);

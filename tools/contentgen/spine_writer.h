@@ -34,9 +34,8 @@ struct SpineAttachment {
     std::vector<float> meshUVs = {};
     std::vector<float> meshVertices = {};
     std::vector<int> meshTriangles = {};
-    // The region's size on the skeleton when the picture is stretched over it (0: the
-    // picture's own size).
-    float regionWidth = 0, regionHeight = 0;
+    // A region's scale on the skeleton: a picture drawn smaller than it shows.
+    float scaleX = 1, scaleY = 1;
 };
 
 // A mesh of `columns` x `rows` vertices over the whole picture, centred on the bone (for
