@@ -166,6 +166,10 @@ protected:
         if (reached == BuildErrorScene::kSceneName) return leaveTheErrorScreen();
         if (auto failed = outcome("after tapping a place", reached); !failed.empty()) return failed;
         pressBackKey();
+        // A built place asks before it lets the player go.
+        if (PopDialog::getShowingDialog()) {
+            if (auto failed = answerYes(); !failed.empty()) return failed;
+        }
 
         reached = reach({MapScene::kSceneName}, 15);
         if (reached == BuildErrorScene::kSceneName) return leaveTheErrorScreen();

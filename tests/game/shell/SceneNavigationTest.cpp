@@ -136,8 +136,8 @@ TEST_F(SceneNavigationTest, StandInShowsThePlaceName) {
 }
 
 TEST_F(SceneNavigationTest, StandInsIgnoreTaps) {
-    navigation()->enterMakeupScene();
-    ASSERT_TRUE(reach("MakeUpScene"));
+    navigation()->enterPhotoScene();
+    ASSERT_TRUE(reach("PhotoScene"));
     const engine::TouchPoint finger{1, engine::Vec2(320, 480)};
     director()->getOpenGLView()->dispatchTouches(engine::TouchPhase::BEGAN, {finger});
     director()->getOpenGLView()->dispatchTouches(engine::TouchPhase::ENDED, {finger});
@@ -177,7 +177,6 @@ TEST_P(StandInBackKeyTest, LeavesThroughTheLoadingRoad) {
 INSTANTIATE_TEST_SUITE_P(
     EveryPlace, StandInBackKeyTest,
     ::testing::Values(
-        BackKeyCase{"MakeUpScene", [] { navigation()->enterMakeupScene(); }, "MapScene"},
         BackKeyCase{"PhotoScene", [] { navigation()->enterPhotoScene(); }, "MapScene"},
         BackKeyCase{"NailPresetScene", [] { navigation()->enterMiniOne(); }, "MapScene"},
         BackKeyCase{"NecklaceScene", [] { navigation()->enterMiniTwo(); }, "MapScene"}),
@@ -185,18 +184,22 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(info.param.place);
     });
 
-// The dress-up place is built: its back key asks first (a second press answers "no"), and
+// The built places ask first: their back key shows the dialog (a second press answers "no"), and
 // "yes" leaves the same way.
-TEST_F(SceneNavigationTest, TheDressUpPlaceLeavesThroughTheLoadingRoadOnceTheDialogSaysYes) {
-    navigation()->enterDressScene();
-    ASSERT_TRUE(reach("DressUpScene"));
+class BuiltPlaceBackKeyTest : public SceneNavigationTest,
+                              public ::testing::WithParamInterface<BackKeyCase> {};
+
+TEST_P(BuiltPlaceBackKeyTest, LeavesThroughTheLoadingRoadOnceTheDialogSaysYes) {
+    const BackKeyCase& c = GetParam();
+    c.enter();
+    ASSERT_TRUE(reach(c.place));
     GameData::getInstance()->setEyeId(5);
     releaseBackKey();
     ASSERT_NE(PopDialog::getShowingDialog(), nullptr);
     releaseBackKey();
     advance(kFrame);
     EXPECT_EQ(PopDialog::getShowingDialog(), nullptr);
-    EXPECT_EQ(runningSceneName(), "DressUpScene");
+    EXPECT_EQ(runningSceneName(), c.place);
     EXPECT_FALSE(SceneController::getInstance()->isChanging());
 
     releaseBackKey();
@@ -207,9 +210,18 @@ TEST_F(SceneNavigationTest, TheDressUpPlaceLeavesThroughTheLoadingRoadOnceTheDia
     engine::TransitionFade* fade = runningFade();
     ASSERT_NE(fade, nullptr);
     EXPECT_NE(dynamic_cast<LoadingScene*>(fade->getInScene()), nullptr);
-    ASSERT_TRUE(reach("MapScene"));
+    ASSERT_TRUE(reach(c.backTo));
     EXPECT_EQ(GameData::getInstance()->getEyeId(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    BuiltPlaces, BuiltPlaceBackKeyTest,
+    ::testing::Values(
+        BackKeyCase{"DressUpScene", [] { navigation()->enterDressScene(); }, "MapScene"},
+        BackKeyCase{"MakeUpScene", [] { navigation()->enterMakeupScene(); }, "MapScene"}),
+    [](const ::testing::TestParamInfo<BackKeyCase>& info) {
+        return std::string(info.param.place);
+    });
 
 TEST_F(SceneNavigationTest, HomeFromTheSplashRemovesAnOpenDialogFirst) {
     bool answered = false;
