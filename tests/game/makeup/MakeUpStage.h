@@ -6,8 +6,10 @@
 
 #include <string>
 
+#include "MyEffect/GameRuntimeClasses.h"
 #include "MyEffect/ScribbleSpineNode.h"
 #include "Scene/MakeUpScene.h"
+#include "depends/module/FrameworkRuntimeClasses.h"
 #include "depends/module/ToolManager.h"
 #include "engine/core/Scene.h"
 #include "engine/render/RenderTexture.h"
@@ -31,6 +33,9 @@ protected:
         GameStage::SetUp();
         if (!testsupport::GLTestContext::context()) GTEST_SKIP() << "no headless GL";
         GameData::getInstance()->setModelId(1);
+        // As the application's launch enters them.
+        registerFrameworkRuntimeClasses();
+        registerGameRuntimeClasses();
         // Strokes draw into render textures: the renderer is there from the start.
         drawFrames();
     }
