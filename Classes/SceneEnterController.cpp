@@ -7,7 +7,10 @@
 #include "Scene/DressUpScene.h"
 #include "Scene/HomeScene.h"
 #include "Scene/MakeUpScene.h"
+#include "Scene/PhotoScene.h"
+#include "Scene/headwear/NecklaceScene.h"
 #include "Scene/map/MapScene.h"
+#include "Scene/nailpreset/NailPresetScene.h"
 #include "base/GameData.h"
 #include "depends/PopDialog.h"
 #include "engine/base/Log.h"
@@ -42,13 +45,13 @@ engine::Scene* buildDressUpScene() {
     return DressUpScene::scene();
 }
 engine::Scene* buildPhotoScene() {
-    return standInScene("PhotoScene");
+    return PhotoScene::scene();
 }
 engine::Scene* buildNailPresetScene() {
-    return standInScene("NailPresetScene");
+    return NailPresetScene::scene();
 }
 engine::Scene* buildNecklaceScene() {
-    return standInScene("NecklaceScene");
+    return NecklaceScene::scene();
 }
 
 }  // namespace
@@ -84,7 +87,10 @@ void SceneEnterController::enterPhotoScene() {
 }
 
 void SceneEnterController::enterMiniOne() {
-    transitionScene([] { return fadeInto(buildNailPresetScene(), "NailPresetScene"); });
+    transitionScene([] {
+        return fadeInto(buildNailPresetScene(), NailPresetScene::kSceneName,
+                        NailPresetScene::kLayoutFile);
+    });
 }
 
 void SceneEnterController::enterMiniTwo() {

@@ -206,6 +206,13 @@ const std::vector<AllowedPattern>& allowedPatterns() {
         {"content/bg/map/parts/shine%d.png",
          {"1", "2", "3", "4", "5", "6", "7", "8"},
          "the map loops over its eight shines; no icon folder gives the count"},
+        {"content/DIY/pattern/icon/%d.png",
+         {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15",
+          "16"},
+         "the pendant designer's pattern wheel shows icons 0 to 16, not counted"},
+        {"content/DIY/decoration/icon/%d.png",
+         {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"},
+         "the pendant designer's decoration wheel shows icons 0 to 10, not counted"},
     };
     return allowed;
 }

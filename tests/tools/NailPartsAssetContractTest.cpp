@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include "AssetPack.h"
@@ -150,6 +151,104 @@ TEST_F(NailPartsAssetContractTest, ItemFoldersHaveAnIconForEveryItem) {
         const int icons = iconCount(items + "/icon");
         EXPECT_GT(icons, 0) << items;
         EXPECT_EQ(iconCount(items), icons) << items;
+    }
+}
+
+// The salon and its design screen.
+
+// A list member of a JSON object, by reference (pointers into it stay valid); empty when absent.
+const json& listOf(const json& object, const char* key) {
+    static const json empty = json::array();
+    const auto found = object.find(key);
+    return found != object.end() && found->is_array() ? *found : empty;
+}
+
+// The first node of that name in a layout tree, or null.
+const json* findLayoutNode(const json& node, const std::string& name) {
+    if (node.value("name", "") == name) return &node;
+    for (const json& child : listOf(node, "children")) {
+        if (const json* found = findLayoutNode(child, name)) return found;
+    }
+    return nullptr;
+}
+
+TEST_F(NailPartsAssetContractTest, TheSalonLayoutHasTheTableAndItsThreePanelButtons) {
+    const auto path = pack.resolve("studio/nail_design_1.json");
+    ASSERT_TRUE(path);
+    const json file = readJson(*path);
+    ASSERT_TRUE(file.contains("root"));
+    const json& root = file["root"];
+    const json* table = findLayoutNode(root, "table");
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->value("type", ""), "ImageView") << "the scene moves its margin";
+    const json edges = table->value("layout", json::object()).value("edges", json::array());
+    EXPECT_EQ(edges, json::array({"bottom"}));
+    const json* panels = findLayoutNode(*table, "nail_scroll");
+    ASSERT_NE(panels, nullptr);
+    for (const char* panel : {"length", "form", "ring"}) {
+        const json* box = findLayoutNode(*panels, panel);
+        ASSERT_NE(box, nullptr) << panel;
+        EXPECT_EQ(box->value("type", ""), "CheckBox") << panel;
+    }
+    EXPECT_TRUE(pack.resolve("studio/empty.json"));
+}
+
+// The nail bones show render-sized pictures, so the tap areas laid over them at the start are
+// the nails the renders later show.
+TEST_F(NailPartsAssetContractTest, TheHandArmatureHasItsBonesWithRenderSizedNails) {
+    const auto path = pack.resolve("animation/nail/nailpreset/nail.ExportJson");
+    ASSERT_TRUE(path);
+    const json file = readJson(*path);
+    const json* hand = nullptr;
+    for (const json& armature : listOf(file, "armatures")) {
+        if (armature.value("name", "") == "nail") hand = &armature;
+    }
+    ASSERT_NE(hand, nullptr);
+    std::map<std::string, json> bones;
+    for (const json& bone : listOf(*hand, "bones"))
+        bones[bone.value("name", "")] = bone;
+    const Size nail = sizeOf("content/naildesign/scrrible_rect.png");
+    const Size render{nail.width, nail.height + 200};
+    ASSERT_TRUE(bones.count("hand"));
+    for (int k = 1; k <= 5; ++k) {
+        const std::string name = "f_nail_" + std::to_string(k);
+        ASSERT_TRUE(bones.count(name)) << name;
+        const std::string picture = bones[name]["displays"][0].value("name", "");
+        const auto shown = pack.resolveFrom(*path, picture);
+        ASSERT_TRUE(shown) << picture;
+        EXPECT_EQ(pngSize(*shown), render) << name;
+    }
+    for (const char* ring : {"ring_1", "ring_2"})
+        EXPECT_TRUE(bones.count(ring)) << ring;
+    EXPECT_FALSE(bones.count("ring_3")) << "the ring parts end at the first missing one";
+}
+
+TEST_F(NailPartsAssetContractTest, EveryModelIdHasAHandAndEveryRingItsPictures) {
+    // "hand_<model id + 1>": no model yet, model 1, model 2.
+    for (int id = 1; id <= 3; ++id) {
+        const std::string hand = "content/nailpreset/hands/hand_" + std::to_string(id) + ".png";
+        EXPECT_TRUE(pack.resolve(hand)) << hand;
+    }
+    const int rings = iconCount("content/nailpreset/ring/icon");
+    ASSERT_GT(rings, 1);
+    bool plain = false, parts = false;
+    for (int n = 1; n <= rings; ++n) {
+        const std::string stem = "content/nailpreset/ring/" + std::to_string(n);
+        const bool hasParts = pack.resolve(stem + "_1.png").has_value();
+        EXPECT_TRUE(hasParts || pack.resolve(stem + ".png")) << stem;
+        if (hasParts) EXPECT_TRUE(pack.resolve(stem + "_2.png")) << stem;
+        (hasParts ? parts : plain) = true;
+    }
+    EXPECT_TRUE(plain && parts) << "rings of both kinds, so both ways of showing one are used";
+    for (const char* file :
+         {"content/nailpreset/bg.jpg", "content/nailpreset/table_popup.png",
+          "content/nailpreset/guide_quan.png", "ui/item_border.png", "ui/public/btn_photo.png",
+          "ui/public/btn_next.png", "ui/public/btn_applyall.png", "ui/public/btn_done.png",
+          "studio/studio_ui/public/public_table.png", "sound/bg/nail_bg.mp3",
+          "sound/model/nail/nail_guide.mp3", "sound/model/nail/nail_1.mp3",
+          "sound/model/nail/nail_5.mp3", "sound/slide_in.mp3", "sound/tool/select7.mp3",
+          "sound/ui/button_next.mp3", "sound/ui/public/button_camera.mp3"}) {
+        EXPECT_TRUE(pack.resolve(file)) << file;
     }
 }
 

@@ -3,7 +3,6 @@
 // and sound the shell loads.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <map>
 
 #define STB_IMAGE_STATIC
@@ -14,6 +13,8 @@
 #pragma GCC diagnostic pop
 
 #include "AssetPack.h"
+#include "LayoutContract.h"
+#include "PackContractTest.h"
 #include "PackFiles.h"
 
 namespace assetcheck {
@@ -21,68 +22,7 @@ namespace {
 
 using nlohmann::json;
 
-class ShellAssetContractTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        if (AssetPack::rootFromEnvironment().empty()) GTEST_SKIP() << "MAKEOVER_ASSET_ROOT unset";
-    }
-    json layout(const std::string& name) const {
-        const auto path = pack.resolve(name);
-        return path ? readJson(*path) : json();
-    }
-
-    AssetPack pack{AssetPack::rootFromEnvironment()};
-};
-
-// Type of every named node of a layout.
-std::map<std::string, std::string> widgetTypes(const json& layout) {
-    std::map<std::string, std::string> types;
-    forEachLayoutNode(layout.value("root", json()), [&](const json& node) {
-        types[node.value("name", "")] = node.value("type", "");
-    });
-    return types;
-}
-
-std::map<std::string, std::pair<int, int>> animationRanges(const json& layout) {
-    std::map<std::string, std::pair<int, int>> ranges;
-    for (const json& a : layout["animation"].value("animations", json::array())) {
-        ranges[a.value("name", "")] = {a.value("start", 0), a.value("end", 0)};
-    }
-    return ranges;
-}
-
-int actionTagOf(const json& layout, const std::string& name) {
-    int tag = -1;
-    forEachLayoutNode(layout.value("root", json()), [&](const json& node) {
-        if (node.value("name", "") == name) tag = node.value("actionTag", -1);
-    });
-    return tag;
-}
-
-// The key value of a property at a key frame; null when no key sits on that frame.
-json keyAt(const json& layout, const std::string& node, const std::string& property, int frame) {
-    const int tag = actionTagOf(layout, node);
-    for (const json& t : layout["animation"].value("timelines", json::array())) {
-        if (t.value("actionTag", -2) != tag || t.value("property", "") != property) continue;
-        for (const json& k : t["frames"]) {
-            if (k.value("frame", -1) == frame) return k["value"];
-        }
-    }
-    return json();
-}
-
-bool sameLoopValue(const std::string& property, const json& a, const json& b) {
-    if (property == "rotation") {
-        return std::fmod(std::fabs(a.get<double>() - b.get<double>()), 360.0) < 1e-6;
-    }
-    return a == b;
-}
-
-struct LayoutContract {
-    const char* file;
-    std::map<std::string, std::string> widgets;  // name -> type
-    std::vector<std::string> timelines;
-};
+class ShellAssetContractTest : public PackContractTest {};
 
 TEST_F(ShellAssetContractTest, LayoutsHaveTheWidgetsAndTimelinesTheScenesLookUp) {
     const LayoutContract contracts[] = {
@@ -102,40 +42,14 @@ TEST_F(ShellAssetContractTest, LayoutsHaveTheWidgetsAndTimelinesTheScenesLookUp)
          {{"Text_dialog", "Text"}, {"btn_yes", "Button"}, {"btn_no", "Button"}, {"bg", "Panel"}},
          {"in", "out"}},
     };
-    for (const LayoutContract& c : contracts) {
-        const json file = layout(c.file);
-        ASSERT_TRUE(file.is_object()) << c.file << " missing or not JSON";
-        const auto types = widgetTypes(file);
-        for (const auto& [name, type] : c.widgets) {
-            ASSERT_TRUE(types.count(name)) << c.file << ": no widget " << name;
-            EXPECT_EQ(types.at(name), type) << c.file << ": " << name;
-        }
-        const auto ranges = animationRanges(file);
-        for (const std::string& timeline : c.timelines) {
-            ASSERT_TRUE(ranges.count(timeline)) << c.file << ": no timeline " << timeline;
-            const auto [start, end] = ranges.at(timeline);
-            EXPECT_GE(end - start, 10) << c.file << ": " << timeline << " too short";
-            EXPECT_LE(end - start, 180) << c.file << ": " << timeline << " too long";
-        }
-    }
+    for (const LayoutContract& c : contracts)
+        EXPECT_EQ(contractBreaches(layout(c.file), c), std::vector<std::string>{});
 }
 
 TEST_F(ShellAssetContractTest, StandbyTimelinesLoopWithoutAJump) {
     for (const char* file : {"loading.csb", "home.csb", "home_1.csb"}) {
-        const json data = layout(file);
-        const auto [start, end] = animationRanges(data).at("standby");
         int keyed = 0;
-        for (const json& t : data["animation"]["timelines"]) {
-            json first, last;
-            for (const json& k : t["frames"]) {
-                if (k["frame"] == start) first = k["value"];
-                if (k["frame"] == end) last = k["value"];
-            }
-            if (first.is_null() && last.is_null()) continue;
-            ++keyed;
-            ASSERT_FALSE(first.is_null() || last.is_null()) << file << ": " << t;
-            EXPECT_TRUE(sameLoopValue(t["property"], first, last)) << file << ": " << t;
-        }
+        EXPECT_EQ(loopJumps(layout(file), "standby", keyed), std::vector<std::string>{}) << file;
         EXPECT_GT(keyed, 0) << file << ": standby moves nothing";
     }
 }

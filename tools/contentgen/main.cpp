@@ -32,6 +32,9 @@ int main(int argc, char** argv) {
     contentgen::addHeadpieceWidgetAssets(sink);
     contentgen::addDressAssets(sink);
     contentgen::addMakeupAssets(sink);
+    contentgen::addNailSalonAssets(sink);
+    contentgen::addPhotoAssets(sink);
+    contentgen::addHeadpieceAssets(sink);
     sounds.encodeInto(pack);
 
     pack.removeStaleFiles();

@@ -22,6 +22,7 @@ struct ParticleConfig {
     float startSize = 32, startSizeVariance = 8;
     float finishSize = 12, finishSizeVariance = 4;
     float gravityX = 0, gravityY = -60;
+    float sourceX = 0, sourceY = 0;  // where it emits, in its parent's space
     float positionVarianceX = 20, positionVarianceY = 10;
     float rotationStart = 0, rotationStartVariance = 30;
     float rotationEnd = 0, rotationEndVariance = 90;

@@ -24,6 +24,15 @@ LayoutNode& keepPercentPosition(LayoutNode& node, float x, float y) {
     return node.set("layout", {{"percentPosition", point(x / 640.0f, y / 960.0f)}});
 }
 
+LayoutNode fullScreenMask(const std::string& name, int opacity) {
+    LayoutNode mask("Panel", name);
+    mask.position(0, 0).anchor(0, 0).size(640, 960);
+    mask.set("backgroundColor", {0, 0, 0}).set("backgroundOpacity", opacity);
+    mask.set("touchEnabled", true).set("swallowTouches", true);
+    mask.set("layout", {{"percentSize", point(1, 1)}});
+    return mask;
+}
+
 void writeLayout(AssetSink& out, const std::string& path, const LayoutFile& file) {
     const std::string text = file.toText();
     if (text.empty()) return out.pack.fail("layout " + path + " not written");

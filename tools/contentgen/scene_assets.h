@@ -25,6 +25,9 @@ LayoutKey key(int frame, Json value, std::string ease = "linear");
 LayoutNode imageNode(const std::string& name, const std::string& image, float x, float y);
 // A node that keeps its place relative to the visible area when laid out for another size.
 LayoutNode& keepPercentPosition(LayoutNode& node, float x, float y);
+// A Panel over the whole visible area, dimming what is below and taking every touch that
+// the widgets above it leave.
+LayoutNode fullScreenMask(const std::string& name, int opacity);
 void writeLayout(AssetSink& out, const std::string& path, const LayoutFile& file);
 // A numbered item folder: "<folder>/1.png".."<count>.png" and the same numbers in
 // "<folder>/icon/"; the game counts the icons to know how many items there are.
@@ -43,5 +46,8 @@ void addNailPartsAssets(AssetSink& out);
 void addHeadpieceWidgetAssets(AssetSink& out);
 void addDressAssets(AssetSink& out);
 void addMakeupAssets(AssetSink& out);
+void addNailSalonAssets(AssetSink& out);
+void addPhotoAssets(AssetSink& out);
+void addHeadpieceAssets(AssetSink& out);
 
 }  // namespace contentgen

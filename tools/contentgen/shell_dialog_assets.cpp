@@ -45,12 +45,7 @@ void addDialogAssets(AssetSink& out) {
 
     LayoutNode root("Node", "root");
     root.size(640, 960);
-    LayoutNode mask("Panel", "mask");
-    mask.position(0, 0).anchor(0, 0).size(640, 960);
-    mask.set("backgroundColor", {0, 0, 0}).set("backgroundOpacity", 150);
-    mask.set("touchEnabled", true).set("swallowTouches", true);
-    mask.set("layout", {{"percentSize", point(1, 1)}});
-    root.add(mask).add(dialogBox());
+    root.add(fullScreenMask("mask", 150)).add(dialogBox());
 
     LayoutFile file(root);
     file.addAnimation("in", 0, 18);

@@ -21,6 +21,17 @@ namespace dressup_test {
 
 using engine::Vec2;
 
+// The picture a region slot of the model shows now; null for a slot it lacks or one that
+// shows no region.
+inline engine::Texture2D* textureOnSlot(const engine::spine::SkeletonAnimation* model,
+                                        const std::string& slotName) {
+    engine::spine::Slot* slot = model ? model->findSlot(slotName) : nullptr;
+    if (!slot) return nullptr;
+    auto* region = dynamic_cast<engine::spine::RegionAttachment*>(slot->getAttachment());
+    if (!region || !region->region || !region->region->page) return nullptr;
+    return static_cast<engine::Texture2D*>(region->region->page->rendererObject);
+}
+
 class DressUpStage : public game_test::GameStage {
 protected:
     void SetUp() override {
@@ -95,11 +106,7 @@ protected:
 
     // The picture a region slot shows now.
     engine::Texture2D* textureOn(const std::string& slotName) const {
-        engine::spine::Slot* slot = scene->getModel()->findSlot(slotName);
-        if (!slot) return nullptr;
-        auto* region = dynamic_cast<engine::spine::RegionAttachment*>(slot->getAttachment());
-        if (!region || !region->region || !region->region->page) return nullptr;
-        return static_cast<engine::Texture2D*>(region->region->page->rendererObject);
+        return textureOnSlot(scene->getModel(), slotName);
     }
 
     bool shown(const std::string& slotName) const {

@@ -90,6 +90,16 @@ protected:
         return scene->getName();
     }
 
+    // `scene` on stage (in place of the running one), after one frame.
+    void showScene(engine::Scene* scene) {
+        if (director()->getRunningScene()) {
+            director()->replaceScene(scene);
+        } else {
+            director()->runWithScene(scene);
+        }
+        step();
+    }
+
     // Frames until `done` holds or `limit` seconds have passed; true when it held.
     template <typename Done>
     bool stepUntil(Done done, float limit) {

@@ -54,12 +54,7 @@ protected:
         ASSERT_EQ(scene->getChildren().size(), 1u);
         map = dynamic_cast<MapScene*>(scene->getChildren().front());
         ASSERT_NE(map, nullptr);
-        if (director()->getRunningScene()) {
-            director()->replaceScene(scene);
-        } else {
-            director()->runWithScene(scene);
-        }
-        step();
+        showScene(scene);
         sound->clearRequests();
     }
 

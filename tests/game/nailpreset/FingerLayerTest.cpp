@@ -251,6 +251,37 @@ TEST_F(FingerLayerTest, TheSameStickerTwiceTakesItOffAndAThirdTimePutsItBack) {
     EXPECT_TRUE(logged("no sticker content/naildesign/sticker/none.png"));
 }
 
+// A copied sticker carries its name, so the toggle on the copy behaves as on the source; a
+// source without a sticker leaves the copy bare.
+TEST_F(FingerLayerTest, ACopiedStickerKeepsItsNameAndAnEmptySourceClearsTheCopy) {
+    FingerLayer* target = openFinger(FingerLayer::FINGER_2);
+    FingerLayer* source = NailController::getInstance()->findFingerLayer(FingerLayer::FINGER_4);
+    ASSERT_NE(target, nullptr);
+    ASSERT_NE(source, nullptr);
+    const std::string sticker = "content/naildesign/sticker/3.png";
+    source->setStickerSkin(sticker);
+    target->setStickerSkin("content/naildesign/sticker/1.png");
+
+    target->changeStickerSkin(source->getSticker());
+    EXPECT_EQ(target->getSticker()->getTexture(), source->getSticker()->getTexture());
+    EXPECT_EQ(target->getSticker()->getName(), sticker);
+    // Picking that sticker on the copy takes it off, as it would on the source.
+    target->setStickerSkin(sticker);
+    EXPECT_EQ(target->getSticker()->getName(), FingerLayer::kNoSticker);
+
+    target->setStickerSkin("content/naildesign/sticker/1.png");
+    FingerLayer* bare = NailController::getInstance()->findFingerLayer(FingerLayer::FINGER_5);
+    ASSERT_EQ(bare->getSticker()->getTexture(), nullptr);
+    target->changeStickerSkin(bare->getSticker());
+    EXPECT_EQ(target->getSticker()->getTexture(), nullptr);
+    EXPECT_EQ(target->getSticker()->getName(), "");
+    target->changeStickerSkin(nullptr);
+    EXPECT_EQ(target->getSticker()->getTexture(), nullptr);
+    // The sticker the copy had before can be put on again at once.
+    target->setStickerSkin("content/naildesign/sticker/1.png");
+    EXPECT_NE(target->getSticker()->getTexture(), nullptr);
+}
+
 TEST_F(FingerLayerTest, AStickerShowsOnTheRenderedNail) {
     GL_TEST_REQUIRE();
     FingerLayer* finger = openFinger();

@@ -166,7 +166,7 @@ protected:
         if (reached == BuildErrorScene::kSceneName) return leaveTheErrorScreen();
         if (auto failed = outcome("after tapping a place", reached); !failed.empty()) return failed;
         pressBackKey();
-        // A built place asks before it lets the player go.
+        // A built place asks before it leaves; a stand-in leaves at once.
         if (PopDialog::getShowingDialog()) {
             if (auto failed = answerYes(); !failed.empty()) return failed;
         }

@@ -125,19 +125,24 @@ TEST_F(SceneNavigationTest, OtherDestinationsKeepTheRecord) {
 }
 
 TEST_F(SceneNavigationTest, StandInShowsThePlaceName) {
-    navigation()->enterPhotoScene();
-    ASSERT_TRUE(reach("PhotoScene"));
+    navigation()->enterMiniTwo();
+    ASSERT_TRUE(reach("NecklaceScene"));
     engine::Node* label =
         findNodeByName(director()->getRunningScene(), PlaceStandInScene::kLabelName);
     auto* text = dynamic_cast<engine::Label*>(label);
     ASSERT_NE(text, nullptr);
-    EXPECT_EQ(text->getString(), "PhotoScene");
+    EXPECT_EQ(text->getString(), "NecklaceScene");
     EXPECT_TRUE(text->isVisible());
 }
 
+// Every place is built now; a stand-in is still what a place shows until it is.
+void showAStandIn() {
+    director()->replaceScene(standInScene("PlaceToCome"));
+}
+
 TEST_F(SceneNavigationTest, StandInsIgnoreTaps) {
-    navigation()->enterPhotoScene();
-    ASSERT_TRUE(reach("PhotoScene"));
+    showAStandIn();
+    ASSERT_TRUE(reach("PlaceToCome"));
     const engine::TouchPoint finger{1, engine::Vec2(320, 480)};
     director()->getOpenGLView()->dispatchTouches(engine::TouchPhase::BEGAN, {finger});
     director()->getOpenGLView()->dispatchTouches(engine::TouchPhase::ENDED, {finger});
@@ -155,13 +160,9 @@ struct BackKeyCase {
     const char* backTo;
 };
 
-class StandInBackKeyTest : public SceneNavigationTest,
-                           public ::testing::WithParamInterface<BackKeyCase> {};
-
-TEST_P(StandInBackKeyTest, LeavesThroughTheLoadingRoad) {
-    const BackKeyCase& c = GetParam();
-    c.enter();
-    ASSERT_TRUE(reach(c.place));
+TEST_F(SceneNavigationTest, AStandInLeavesThroughTheLoadingRoad) {
+    showAStandIn();
+    ASSERT_TRUE(reach("PlaceToCome"));
     GameData::getInstance()->setEyeId(5);
     releaseBackKey();
     releaseBackKey();  // a second press starts no second change
@@ -169,37 +170,27 @@ TEST_P(StandInBackKeyTest, LeavesThroughTheLoadingRoad) {
     engine::TransitionFade* fade = runningFade();
     ASSERT_NE(fade, nullptr);
     EXPECT_NE(dynamic_cast<LoadingScene*>(fade->getInScene()), nullptr);
-    ASSERT_TRUE(reach(c.backTo));
-    // The map empties the record on the way; the home screen when it is built.
+    ASSERT_TRUE(reach("MapScene"));
+    // The map empties the record on the way.
     EXPECT_EQ(GameData::getInstance()->getEyeId(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryPlace, StandInBackKeyTest,
-    ::testing::Values(
-        BackKeyCase{"PhotoScene", [] { navigation()->enterPhotoScene(); }, "MapScene"},
-        BackKeyCase{"NailPresetScene", [] { navigation()->enterMiniOne(); }, "MapScene"},
-        BackKeyCase{"NecklaceScene", [] { navigation()->enterMiniTwo(); }, "MapScene"}),
-    [](const ::testing::TestParamInfo<BackKeyCase>& info) {
-        return std::string(info.param.place);
-    });
-
-// The built places ask first: their back key shows the dialog (a second press answers "no"), and
-// "yes" leaves the same way.
+// The built places: the back key asks first (a second press answers "no"), and "yes" leaves
+// through the loading road.
 class BuiltPlaceBackKeyTest : public SceneNavigationTest,
-                              public ::testing::WithParamInterface<BackKeyCase> {};
+                              public ::testing::WithParamInterface<Destination> {};
 
 TEST_P(BuiltPlaceBackKeyTest, LeavesThroughTheLoadingRoadOnceTheDialogSaysYes) {
-    const BackKeyCase& c = GetParam();
-    c.enter();
-    ASSERT_TRUE(reach(c.place));
+    const Destination& place = GetParam();
+    place.enter();
+    ASSERT_TRUE(reach(place.sceneName));
     GameData::getInstance()->setEyeId(5);
     releaseBackKey();
     ASSERT_NE(PopDialog::getShowingDialog(), nullptr);
     releaseBackKey();
     advance(kFrame);
     EXPECT_EQ(PopDialog::getShowingDialog(), nullptr);
-    EXPECT_EQ(runningSceneName(), c.place);
+    EXPECT_EQ(runningSceneName(), place.sceneName);
     EXPECT_FALSE(SceneController::getInstance()->isChanging());
 
     releaseBackKey();
@@ -210,17 +201,21 @@ TEST_P(BuiltPlaceBackKeyTest, LeavesThroughTheLoadingRoadOnceTheDialogSaysYes) {
     engine::TransitionFade* fade = runningFade();
     ASSERT_NE(fade, nullptr);
     EXPECT_NE(dynamic_cast<LoadingScene*>(fade->getInScene()), nullptr);
-    ASSERT_TRUE(reach(c.backTo));
+    ASSERT_TRUE(reach("MapScene"));
     EXPECT_EQ(GameData::getInstance()->getEyeId(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    BuiltPlaces, BuiltPlaceBackKeyTest,
+    EveryBuiltPlace, BuiltPlaceBackKeyTest,
     ::testing::Values(
-        BackKeyCase{"DressUpScene", [] { navigation()->enterDressScene(); }, "MapScene"},
-        BackKeyCase{"MakeUpScene", [] { navigation()->enterMakeupScene(); }, "MapScene"}),
-    [](const ::testing::TestParamInfo<BackKeyCase>& info) {
-        return std::string(info.param.place);
+        Destination{"enterDressScene", [] { navigation()->enterDressScene(); }, "DressUpScene"},
+        Destination{"enterMiniOne", [] { navigation()->enterMiniOne(); }, "NailPresetScene"},
+        Destination{"enterPhotoScene", [] { navigation()->enterPhotoScene(); }, "PhotoScene"},
+        Destination{"enterMiniTwo", [] { navigation()->enterMiniTwo(); }, "NecklaceScene"},
+        Destination{"enterMakeupScene", [] { navigation()->enterMakeupScene(); },
+                    "MakeUpScene"}),
+    [](const ::testing::TestParamInfo<Destination>& info) {
+        return std::string(info.param.sceneName);
     });
 
 TEST_F(SceneNavigationTest, HomeFromTheSplashRemovesAnOpenDialogFirst) {

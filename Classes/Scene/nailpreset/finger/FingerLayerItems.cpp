@@ -48,7 +48,10 @@ void FingerLayer::setStickerSkin(const std::string& path) {
 }
 
 void FingerLayer::changeStickerSkin(engine::Sprite* source) {
+    // The name goes with the picture, so the next pick of that sticker here takes it off as it
+    // would on the source; a source without a sticker leaves this one bare.
     showPicture(_sticker, source);
+    _sticker->setName(source && source->getTexture() ? source->getName() : "");
 }
 
 void FingerLayer::showScribbleTips() {
