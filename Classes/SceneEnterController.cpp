@@ -6,6 +6,7 @@
 #include "PlaceStandInScene.h"
 #include "Scene/DressUpScene.h"
 #include "Scene/HomeScene.h"
+#include "Scene/MakeUpScene.h"
 #include "Scene/PhotoScene.h"
 #include "Scene/headwear/NecklaceScene.h"
 #include "Scene/map/MapScene.h"
@@ -38,7 +39,7 @@ engine::Scene* buildMapScene() {
     return MapScene::scene();
 }
 engine::Scene* buildMakeUpScene() {
-    return standInScene("MakeUpScene");
+    return MakeUpScene::scene();
 }
 engine::Scene* buildDressUpScene() {
     return DressUpScene::scene();

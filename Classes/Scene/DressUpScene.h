@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Scene/ItemGrids.h"
 #include "UIButtonLayer.h"
 #include "depends/module/DressLayer.h"
 
@@ -51,7 +52,7 @@ public:
     ChoiceAdapter* getBadAdapter() const { return _badAdapter.get(); }
     UIButtonLayer* getButtonLayer() const { return _buttonLayer; }
     const std::vector<std::string>& getVoiceList() const { return _voiceList; }
-    bool isVoiceCooling() const { return _isVoiceCooling; }
+    bool isVoiceCooling() const { return _voiceCooldown.isCooling(); }
     bool isNudging() const { return _isNudging; }
     bool isTableLowered() const { return _tableLowered; }
     bool isGridHidePending() const;
@@ -118,7 +119,8 @@ private:
     GridView* _badGridView = nullptr;  // in the node tree
     engine::RefPtr<ChoiceAdapter> _badAdapter;
     std::vector<std::string> _voiceList;
-    bool _isVoiceCooling = false;
+    itemgrids::Cooldown _voiceCooldown{"dress.voiceCooldown", kVoiceCooldownSeconds};
+    itemgrids::DelayedStep _gridHide{"dress.hideGrid"};
 
     engine::ui::CheckBox* _tableBox = nullptr;  // in the layout
     engine::ui::Widget* _table = nullptr;       // in the layout

@@ -2,20 +2,16 @@
 // layout's timelines, the nudge when the category changes, and what a picked item does.
 #include "Scene/DressModel.h"
 #include "Scene/DressUpScene.h"
+#include "Scene/ItemGrids.h"
 #include "UIButtonLayer.h"
 #include "depends/component/CMAudioUtil.h"
 #include "depends/component/IconCells.h"
-#include "engine/actions/ActionInstant.h"
-#include "engine/actions/ActionInterval.h"
 #include "engine/base/Log.h"
 
 namespace {
 
-constexpr const char* kHideGridKey = "dress.hideGrid";
-constexpr const char* kVoiceCooldownKey = "dress.voiceCooldown";
 constexpr float kGridHeightCut = 85.0f;
 constexpr float kGoodGridShift = 25.0f;
-constexpr float kGridSpacing = 10.0f;
 constexpr float kOpenGlideSeconds = 0.3f;
 constexpr float kNudgeGlideSeconds = 0.1f;
 
@@ -33,53 +29,35 @@ void DressUpScene::initGridAndAdapter() {
 }
 
 GridView* DressUpScene::makeGrid(const char* containerName, float shiftX, int tag) {
-    engine::Node* container = findNodeByName(getRootNode(), containerName);
-    if (!container) {
-        engine::log("DressUpScene: the layout has no %s; that grid is left out", containerName);
-        return nullptr;
-    }
-    const engine::Size size = container->getContentSize();
-    GridView* grid = GridView::create(engine::Size(size.width, size.height - kGridHeightCut));
-    if (!grid) return nullptr;
-    grid->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-    grid->setPosition(size.width * 0.5f + shiftX, size.height / 2);
-    container->addChild(grid);
-    grid->setDirection(GridView::kVertical, 1);
-    grid->setVSpace(kGridSpacing);
-    grid->setTag(tag);
-    grid->setOnItemClick([this](GridView* tapped, long index) { itemClick(tapped, index); });
-    return grid;
+    return itemgrids::makeGrid(findNodeByName(getRootNode(), containerName), "DressUpScene",
+                               containerName, kGridHeightCut, engine::Vec2(shiftX, 0), tag,
+                               [this](GridView* tapped, long index) { itemClick(tapped, index); });
 }
 
 bool DressUpScene::gridsShown() const {
-    return _gridView && _gridView->isVisible();
+    return itemgrids::isShown(_gridView);
 }
 
 bool DressUpScene::isGridHidePending() const {
-    return isScheduled(kHideGridKey);
+    return _gridHide.isPending(this);
 }
 
 void DressUpScene::setGridsVisible(bool visible) {
-    if (_gridView) _gridView->setVisible(visible);
-    if (_badGridView) _badGridView->setVisible(visible);
+    itemgrids::setVisible(_gridView, _badGridView, visible);
 }
 
 void DressUpScene::showGrid() {
     if (isTimelinePlaying()) return;
     if (isGridHidePending()) {
         // Closing still: the grids slid away, so they open afresh instead.
-        unschedule(kHideGridKey);
+        _gridHide.cancel(this);
         setGridsVisible(false);
     }
     if (!gridsShown()) {
         playAction("in_2", false);
         syncTableBox();
-        for (GridView* grid : {_gridView, _badGridView}) {
-            if (!grid) continue;
-            grid->setVisible(true);
-            grid->scrollToRightAndBottom(0, true);
-            grid->scrollToLeftAndTop(kOpenGlideSeconds, true);
-        }
+        itemgrids::openWithGlide(_gridView, kOpenGlideSeconds);
+        itemgrids::openWithGlide(_badGridView, kOpenGlideSeconds);
     } else {
         if (_isNudging) return;
         nudgeGrids();
@@ -92,26 +70,15 @@ void DressUpScene::nudgeGrids() {
         if (grid) grid->scrollToLeftAndTop(kNudgeGlideSeconds, true);
     }
     _isNudging = true;
-    auto nudge = [this](GridView* grid, float direction, bool last) {
-        const engine::Vec2 out(kNudgeDistance * direction, 0);
-        engine::Sequence* moves =
-            last
-                ? engine::Sequence::create(engine::MoveBy::create(kNudgeSeconds, out),
-                                           engine::MoveBy::create(kNudgeSeconds, -out),
-                                           engine::CallFunc::create([this] { _isNudging = false; }))
-                : engine::Sequence::create(engine::MoveBy::create(kNudgeSeconds, out),
-                                           engine::MoveBy::create(kNudgeSeconds, -out));
-        grid->runAction(moves);
-    };
-    if (_gridView) nudge(_gridView, 1, !_badGridView);
-    if (_badGridView) nudge(_badGridView, -1, true);
+    itemgrids::nudge(_gridView, _badGridView, kNudgeDistance, kNudgeSeconds,
+                     [this] { _isNudging = false; });
 }
 
 void DressUpScene::hideGrid() {
     if (isTimelinePlaying() || !gridsShown() || isGridHidePending()) return;
     playAction("out", false);
     syncTableBox();
-    scheduleOnce([this](float) { setGridsVisible(false); }, kGridHideSeconds, kHideGridKey);
+    _gridHide.schedule(this, kGridHideSeconds, [this] { setGridsVisible(false); });
 }
 
 void DressUpScene::itemClick(GridView* grid, long index) {
@@ -120,22 +87,14 @@ void DressUpScene::itemClick(GridView* grid, long index) {
     if (tag == kGoodGridTag && _adapter) kind = _adapter->getType();
     if (tag == kBadGridTag && _badAdapter) kind = _badAdapter->getType();
     changeClothes(kind, index);
-    ChoiceAdapter* picked = tag == kBadGridTag ? _badAdapter.get() : _adapter.get();
-    ChoiceAdapter* other = tag == kBadGridTag ? _adapter.get() : _badAdapter.get();
-    if (tag == kGoodGridTag || tag == kBadGridTag) {
-        if (picked) picked->setChoose(index);
-        if (other) other->setChoose(0);
-    }
+    itemgrids::frameChoice(tag, kGoodGridTag, kBadGridTag, index, _adapter.get(),
+                           _badAdapter.get());
     playPickVoice();
 }
 
 void DressUpScene::playPickVoice() {
-    if (_isVoiceCooling) return;
-    CMAudioUtil::getInstance()->playRandomEffect(_voiceList);
-    _isVoiceCooling = true;
     // On the scene's own scheduler: the cooldown ends with the scene.
-    scheduleOnce([this](float) { _isVoiceCooling = false; }, kVoiceCooldownSeconds,
-                 kVoiceCooldownKey);
+    if (_voiceCooldown.start(this)) CMAudioUtil::getInstance()->playRandomEffect(_voiceList);
 }
 
 void DressUpScene::changeGridData(const std::string& kind) {

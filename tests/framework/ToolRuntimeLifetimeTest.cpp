@@ -191,7 +191,7 @@ TEST_F(ToolRuntimeLifetimeTest, AStationLayerLeavingMidStrokeIsNotCalledBack) {
 TEST_F(ToolRuntimeLifetimeTest, CallbacksAreDroppedOnlyByTheirOwner) {
     int owner = 0;
     int other = 0;
-    manager->setCallbacks(ToolCallbacks{[](Tool*) {}, {}, {}, {}, {}, {}}, &owner);
+    manager->setCallbacks(ToolCallbacks{[](Tool*) {}, {}, {}, {}, {}, {}, {}}, &owner);
     manager->clearToolfnCall(&other);
     EXPECT_TRUE(manager->hasCallbacks());
     manager->clearToolfnCall(&owner);

@@ -109,6 +109,14 @@ struct HairPart {
     Box area;
 };
 std::vector<HairPart> hairParts(bool good, int number);
+// The look drawn `zoom` pixels a point into two fixed boxes: the parts in front of the body
+// (1, and bad1's 3) into `front`, the part behind it into `behind` (clear when it has none).
+struct HairLayers {
+    Canvas front;
+    Canvas behind;
+    bool hasBehind = false;
+};
+HairLayers hairLayers(bool good, int number, Box front, Box behind, float zoom);
 // A head wearing the look, for its icon.
 Canvas hairIcon(bool good, int number);
 

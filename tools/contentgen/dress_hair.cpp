@@ -360,6 +360,16 @@ std::vector<HairPart> hairParts(bool good, int number) {
     return parts;
 }
 
+HairLayers hairLayers(bool good, int number, Box front, Box behind, float zoom) {
+    const Look& look = lookOf(good, number);
+    Figure f(front, zoom);
+    look.front(f, look.color);
+    if (look.extra) look.extra(f, look.color);
+    Figure b(behind, zoom);
+    if (look.behind) look.behind(b, look.color);
+    return {f.canvas(), b.canvas(), static_cast<bool>(look.behind)};
+}
+
 Canvas hairIcon(bool good, int number) {
     const Look& look = lookOf(good, number);
     Figure f({-125, 420, 250, 340});

@@ -31,6 +31,7 @@ int main(int argc, char** argv) {
     contentgen::addNailPartsAssets(sink);
     contentgen::addHeadpieceWidgetAssets(sink);
     contentgen::addDressAssets(sink);
+    contentgen::addMakeupAssets(sink);
     contentgen::addNailSalonAssets(sink);
     contentgen::addPhotoAssets(sink);
     contentgen::addHeadpieceAssets(sink);

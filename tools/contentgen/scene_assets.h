@@ -45,6 +45,7 @@ void addEffectTestAssets(AssetSink& out);
 void addNailPartsAssets(AssetSink& out);
 void addHeadpieceWidgetAssets(AssetSink& out);
 void addDressAssets(AssetSink& out);
+void addMakeupAssets(AssetSink& out);
 void addNailSalonAssets(AssetSink& out);
 void addPhotoAssets(AssetSink& out);
 void addHeadpieceAssets(AssetSink& out);

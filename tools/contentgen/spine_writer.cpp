@@ -35,6 +35,7 @@ Json slotsJson(const SpineSkeleton& skeleton) {
     for (const SpineSlot& slot : skeleton.slots) {
         Json s = {{"name", slot.name}, {"bone", slot.bone}};
         if (!slot.attachment.empty()) s["attachment"] = slot.attachment;
+        if (!slot.color.empty()) s["color"] = slot.color;
         slots.push_back(std::move(s));
     }
     return slots;
@@ -77,6 +78,8 @@ Json skinsJson(const SpineSkeleton& skeleton) {
             if (a.rotation != 0) region["rotation"] = tidy(a.rotation);
             region["width"] = a.picture.width();
             region["height"] = a.picture.height();
+            if (a.scaleX != 1) region["scaleX"] = tidy(a.scaleX);
+            if (a.scaleY != 1) region["scaleY"] = tidy(a.scaleY);
             slots[a.slot][a.name] = std::move(region);
         }
         skins[skin.name] = std::move(slots);
@@ -107,6 +110,15 @@ Json animationsJson(const SpineSkeleton& skeleton) {
             bones[timeline.bone][timeline.kind] = timelineKeys(timeline);
         }
         animations[animation.name] = {{"bones", bones}};
+        if (animation.slots.empty()) continue;
+        Json slots = Json::object();
+        for (const SpineSlotTimeline& timeline : animation.slots) {
+            Json keys = Json::array();
+            for (const SpineSlotColorKey& key : timeline.keys)
+                keys.push_back({{"time", tidy(key.time)}, {"color", key.color}});
+            slots[timeline.slot]["color"] = std::move(keys);
+        }
+        animations[animation.name]["slots"] = std::move(slots);
     }
     return animations;
 }

@@ -19,6 +19,7 @@ struct SpineSlot {
     std::string name;
     std::string bone;
     std::string attachment;  // shown in the setup pose; empty shows nothing
+    std::string color = "";  // the setup colour "rrggbbaa"; empty: white, opaque
 };
 
 // A region attachment; its picture becomes an atlas region.
@@ -33,6 +34,8 @@ struct SpineAttachment {
     std::vector<float> meshUVs = {};
     std::vector<float> meshVertices = {};
     std::vector<int> meshTriangles = {};
+    // A region's scale on the skeleton: a picture drawn smaller than it shows.
+    float scaleX = 1, scaleY = 1;
 };
 
 // A mesh of `columns` x `rows` vertices over the whole picture, centred on the bone (for
@@ -57,9 +60,20 @@ struct SpineBoneTimeline {
     std::vector<SpineKey> keys;
 };
 
+// A slot's colour over time ("rrggbbaa" keys, linear between them).
+struct SpineSlotColorKey {
+    float time = 0;
+    std::string color;
+};
+struct SpineSlotTimeline {
+    std::string slot;
+    std::vector<SpineSlotColorKey> keys;
+};
+
 struct SpineAnimation {
     std::string name;
     std::vector<SpineBoneTimeline> bones;
+    std::vector<SpineSlotTimeline> slots = {};
 };
 
 struct SpineSkeleton {

@@ -1,5 +1,6 @@
 #include "depends/module/MakeUpLayer.h"
 
+#include "depends/component/IconCells.h"
 #include "depends/module/ToolManager.h"
 
 MakeUpLayer::~MakeUpLayer() {
@@ -21,6 +22,7 @@ void MakeUpLayer::onEnter() {
     callbacks.begin = [this](Tool* tool) { toolBegin(tool); };
     callbacks.move = [this](Tool* tool) { toolMove(tool); };
     callbacks.end = [this](Tool* tool) { toolEnd(tool); };
+    callbacks.cancel = [this](Tool* tool) { toolCancel(tool); };
     callbacks.click = [this](Tool* tool) { toolClick(tool); };
     callbacks.touchTool = [this](Tool* tool) { return touchTool(tool); };
     callbacks.notUse = [this](Tool* tool) { toolCanNotUse(tool); };
@@ -30,8 +32,24 @@ void MakeUpLayer::onEnter() {
 void MakeUpLayer::onExit() {
     // Dropped first: a touch the runtime cancels as the stage goes calls nothing of a
     // leaving scene.
-    ToolManager::getInstance()->clearToolfnCall(this);
+    ToolManager* manager = ToolManager::getInstance();
+    manager->clearToolfnCall(this);
     StudioLayer::onExit();
+    // The stroke in progress has ended with the stage (its after effect ran); the tools, their
+    // names and the active tool go with the station.
+    if (holdsToolRuntime()) manager->clear(true);
+}
+
+bool MakeUpLayer::holdsToolRuntime() const {
+    for (const engine::Node* node = ToolManager::getInstance()->getManagerParent(); node;
+         node = node->getParent()) {
+        if (node == this) return true;
+    }
+    return false;
+}
+
+GridCells MakeUpLayer::loadIconData(const std::string& type) {
+    return loadNumberedIcons(getIconPath(type));
 }
 
 void MakeUpLayer::pageChange(int /*page*/) {

@@ -24,10 +24,13 @@ enum class ToolTouchResult {
 struct ToolCallbacks {
     std::function<void(Tool*)> begin;      // the tool went in use
     std::function<void(Tool*)> move;       // a stroke step of a tool in use
-    std::function<void(Tool*)> end;        // a tool in use was let go or its touch cancelled
+    std::function<void(Tool*)> end;        // a tool in use was let go (or cancelled, see cancel)
     std::function<void(Tool*)> click;      // a tap
     std::function<bool(Tool*)> touchTool;  // may this touch use the tool? (down, 10 px, tap)
     std::function<void(Tool*)> notUse;     // touchTool said no
+    // A tool in use whose touch was cancelled (a second finger, the stage leaving, a swipe
+    // giving up the tool); when empty, end is called instead.
+    std::function<void(Tool*)> cancel;
 };
 
 // The tool runtime: the registered tools, the effect and logic names of the tool table, and
@@ -142,7 +145,7 @@ private:
     bool askTouchTool(Tool* tool);
     void refuse(Tool* tool);
     void goInUse(Tool* tool, bool byTimer);
-    void finishUse(Tool* tool, bool withCallbacks);
+    void finishUse(Tool* tool, bool withCallbacks, bool cancelled = false);
     void leaveCurrentTool();
     void forgetTouch(Tool* tool);
     void startUseTimer(Tool* tool);

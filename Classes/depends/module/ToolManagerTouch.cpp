@@ -85,7 +85,7 @@ void ToolManager::touchCancelled(int touchId, const Vec2& /*location*/) {
     if (!tool) return;
     stopUseTimer(tool.get());
     if (tool->_inUse) {
-        finishUse(tool.get(), true);
+        finishUse(tool.get(), true, true);
         return;
     }
     // Only the before effect began: the after effect answers it, nothing else.
@@ -185,7 +185,7 @@ void ToolManager::goInUse(Tool* tool, bool byTimer) {
     }
 }
 
-void ToolManager::finishUse(Tool* tool, bool withCallbacks) {
+void ToolManager::finishUse(Tool* tool, bool withCallbacks, bool cancelled) {
     RefPtr<Tool> keep(tool);
     const Vec2 point = tool->getResponseWorldPoint();
     forgetTouch(tool);
@@ -194,7 +194,11 @@ void ToolManager::finishUse(Tool* tool, bool withCallbacks) {
     tool->getUseImg()->setPosition(tool->getOriginUse());
     if (!withCallbacks) return;
     executeEffect(tool, ToolPhase::After, _continued);
-    if (_callbacks.end) _callbacks.end(tool);
+    if (cancelled && _callbacks.cancel) {
+        _callbacks.cancel(tool);
+    } else if (_callbacks.end) {
+        _callbacks.end(tool);
+    }
 }
 
 void ToolManager::leaveCurrentTool() {

@@ -135,9 +135,14 @@ TEST_F(SceneNavigationTest, StandInShowsThePlaceName) {
     EXPECT_TRUE(text->isVisible());
 }
 
+// Every place is built now; a stand-in is still what a place shows until it is.
+void showAStandIn() {
+    director()->replaceScene(standInScene("PlaceToCome"));
+}
+
 TEST_F(SceneNavigationTest, StandInsIgnoreTaps) {
-    navigation()->enterMakeupScene();
-    ASSERT_TRUE(reach("MakeUpScene"));
+    showAStandIn();
+    ASSERT_TRUE(reach("PlaceToCome"));
     const engine::TouchPoint finger{1, engine::Vec2(320, 480)};
     director()->getOpenGLView()->dispatchTouches(engine::TouchPhase::BEGAN, {finger});
     director()->getOpenGLView()->dispatchTouches(engine::TouchPhase::ENDED, {finger});
@@ -155,13 +160,9 @@ struct BackKeyCase {
     const char* backTo;
 };
 
-class StandInBackKeyTest : public SceneNavigationTest,
-                           public ::testing::WithParamInterface<BackKeyCase> {};
-
-TEST_P(StandInBackKeyTest, LeavesThroughTheLoadingRoad) {
-    const BackKeyCase& c = GetParam();
-    c.enter();
-    ASSERT_TRUE(reach(c.place));
+TEST_F(SceneNavigationTest, AStandInLeavesThroughTheLoadingRoad) {
+    showAStandIn();
+    ASSERT_TRUE(reach("PlaceToCome"));
     GameData::getInstance()->setEyeId(5);
     releaseBackKey();
     releaseBackKey();  // a second press starts no second change
@@ -169,18 +170,10 @@ TEST_P(StandInBackKeyTest, LeavesThroughTheLoadingRoad) {
     engine::TransitionFade* fade = runningFade();
     ASSERT_NE(fade, nullptr);
     EXPECT_NE(dynamic_cast<LoadingScene*>(fade->getInScene()), nullptr);
-    ASSERT_TRUE(reach(c.backTo));
-    // The map empties the record on the way; the home screen when it is built.
+    ASSERT_TRUE(reach("MapScene"));
+    // The map empties the record on the way.
     EXPECT_EQ(GameData::getInstance()->getEyeId(), 0);
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    EveryPlace, StandInBackKeyTest,
-    ::testing::Values(
-        BackKeyCase{"MakeUpScene", [] { navigation()->enterMakeupScene(); }, "MapScene"}),
-    [](const ::testing::TestParamInfo<BackKeyCase>& info) {
-        return std::string(info.param.place);
-    });
 
 // The built places: the back key asks first (a second press answers "no"), and "yes" leaves
 // through the loading road.
@@ -218,7 +211,9 @@ INSTANTIATE_TEST_SUITE_P(
         Destination{"enterDressScene", [] { navigation()->enterDressScene(); }, "DressUpScene"},
         Destination{"enterMiniOne", [] { navigation()->enterMiniOne(); }, "NailPresetScene"},
         Destination{"enterPhotoScene", [] { navigation()->enterPhotoScene(); }, "PhotoScene"},
-        Destination{"enterMiniTwo", [] { navigation()->enterMiniTwo(); }, "NecklaceScene"}),
+        Destination{"enterMiniTwo", [] { navigation()->enterMiniTwo(); }, "NecklaceScene"},
+        Destination{"enterMakeupScene", [] { navigation()->enterMakeupScene(); },
+                    "MakeUpScene"}),
     [](const ::testing::TestParamInfo<Destination>& info) {
         return std::string(info.param.sceneName);
     });
