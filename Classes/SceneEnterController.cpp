@@ -3,7 +3,6 @@
 #include "BuildErrorScene.h"
 #include "LoadingLayer.h"
 #include "LoadingScene.h"
-#include "PlaceStandInScene.h"
 #include "Scene/DressUpScene.h"
 #include "Scene/HomeScene.h"
 #include "Scene/MakeUpScene.h"

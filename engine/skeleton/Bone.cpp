@@ -33,12 +33,6 @@ struct Axes {
 
 constexpr float kVanishingLength = 0.0001f;
 
-// A turn by `degrees`, counter-clockwise.
-Axes turn(float degrees) {
-    const float cos = cosDegrees(degrees), sin = sinDegrees(degrees);
-    return {cos, -sin, sin, cos};
-}
-
 // The bone's own turn, scale and shear: its x axis at rotation + shearX, its y axis at
 // rotation + 90 + shearY, each as long as its scale.
 Axes localAxes(float rotation, float scaleX, float scaleY, float shearX, float shearY) {

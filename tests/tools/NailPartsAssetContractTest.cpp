@@ -236,7 +236,9 @@ TEST_F(NailPartsAssetContractTest, EveryModelIdHasAHandAndEveryRingItsPictures) 
         const std::string stem = "content/nailpreset/ring/" + std::to_string(n);
         const bool hasParts = pack.resolve(stem + "_1.png").has_value();
         EXPECT_TRUE(hasParts || pack.resolve(stem + ".png")) << stem;
-        if (hasParts) EXPECT_TRUE(pack.resolve(stem + "_2.png")) << stem;
+        if (hasParts) {
+            EXPECT_TRUE(pack.resolve(stem + "_2.png")) << stem;
+        }
         (hasParts ? parts : plain) = true;
     }
     EXPECT_TRUE(plain && parts) << "rings of both kinds, so both ways of showing one are used";

@@ -42,12 +42,16 @@ TEST_F(MakeUpAssetContractTest, EveryToolTableRowNamesFilesAndClassesThatExist) 
         for (const char* column : {"defaultImg", "selectImg", "useImg", "particle", "soundLoop",
                                    "soundClick", "brushPath"}) {
             const std::string path = cell(column);
-            if (!path.empty()) EXPECT_TRUE(resolves(path)) << "row " << row << ": " << path;
+            if (!path.empty()) {
+                EXPECT_TRUE(resolves(path)) << "row " << row << ": " << path;
+            }
         }
         for (const char* column :
              {"defaultEffect", "beforeEffect", "usingEffect", "afterEffect", "clickEffect"}) {
             const std::string name = cell(column);
-            if (name != "none") EXPECT_TRUE(factory.isRegistered(name)) << row << ": " << name;
+            if (name != "none") {
+                EXPECT_TRUE(factory.isRegistered(name)) << row << ": " << name;
+            }
         }
         const std::string logic = cell("logic");
         EXPECT_TRUE(factory.isRegistered(logic)) << row << ": " << logic;

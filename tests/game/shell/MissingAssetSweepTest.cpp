@@ -166,7 +166,7 @@ protected:
         if (reached == BuildErrorScene::kSceneName) return leaveTheErrorScreen();
         if (auto failed = outcome("after tapping a place", reached); !failed.empty()) return failed;
         pressBackKey();
-        // A built place asks before it leaves; a stand-in leaves at once.
+        // A place asks before it leaves (without its dialog's layout it shows a plain one).
         if (PopDialog::getShowingDialog()) {
             if (auto failed = answerYes(); !failed.empty()) return failed;
         }

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "LoadingScene.h"
-#include "PlaceStandInScene.h"
 #include "SceneController.h"
 #include "SceneEnterController.h"
 #include "ShellTestFixture.h"
@@ -124,58 +123,12 @@ TEST_F(SceneNavigationTest, OtherDestinationsKeepTheRecord) {
     EXPECT_EQ(record->getNecklaceId(), 4);
 }
 
-TEST_F(SceneNavigationTest, StandInShowsThePlaceName) {
-    navigation()->enterMiniTwo();
-    ASSERT_TRUE(reach("NecklaceScene"));
-    engine::Node* label =
-        findNodeByName(director()->getRunningScene(), PlaceStandInScene::kLabelName);
-    auto* text = dynamic_cast<engine::Label*>(label);
-    ASSERT_NE(text, nullptr);
-    EXPECT_EQ(text->getString(), "NecklaceScene");
-    EXPECT_TRUE(text->isVisible());
-}
-
-// Every place is built now; a stand-in is still what a place shows until it is.
-void showAStandIn() {
-    director()->replaceScene(standInScene("PlaceToCome"));
-}
-
-TEST_F(SceneNavigationTest, StandInsIgnoreTaps) {
-    showAStandIn();
-    ASSERT_TRUE(reach("PlaceToCome"));
-    const engine::TouchPoint finger{1, engine::Vec2(320, 480)};
-    director()->getOpenGLView()->dispatchTouches(engine::TouchPhase::BEGAN, {finger});
-    director()->getOpenGLView()->dispatchTouches(engine::TouchPhase::ENDED, {finger});
-    EXPECT_FALSE(SceneController::getInstance()->isChanging());
-}
-
 void releaseBackKey() {
     engine::EventKeyboard released(engine::KeyCode::KEY_BACK, false);
     director()->getEventDispatcher()->dispatchEvent(&released);
 }
 
-struct BackKeyCase {
-    const char* place;
-    std::function<void()> enter;
-    const char* backTo;
-};
-
-TEST_F(SceneNavigationTest, AStandInLeavesThroughTheLoadingRoad) {
-    showAStandIn();
-    ASSERT_TRUE(reach("PlaceToCome"));
-    GameData::getInstance()->setEyeId(5);
-    releaseBackKey();
-    releaseBackKey();  // a second press starts no second change
-    advance(kFrame);
-    engine::TransitionFade* fade = runningFade();
-    ASSERT_NE(fade, nullptr);
-    EXPECT_NE(dynamic_cast<LoadingScene*>(fade->getInScene()), nullptr);
-    ASSERT_TRUE(reach("MapScene"));
-    // The map empties the record on the way.
-    EXPECT_EQ(GameData::getInstance()->getEyeId(), 0);
-}
-
-// The built places: the back key asks first (a second press answers "no"), and "yes" leaves
+// Every place: the back key asks first (a second press answers "no"), and "yes" leaves
 // through the loading road.
 class BuiltPlaceBackKeyTest : public SceneNavigationTest,
                               public ::testing::WithParamInterface<Destination> {};
@@ -212,8 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
         Destination{"enterMiniOne", [] { navigation()->enterMiniOne(); }, "NailPresetScene"},
         Destination{"enterPhotoScene", [] { navigation()->enterPhotoScene(); }, "PhotoScene"},
         Destination{"enterMiniTwo", [] { navigation()->enterMiniTwo(); }, "NecklaceScene"},
-        Destination{"enterMakeupScene", [] { navigation()->enterMakeupScene(); },
-                    "MakeUpScene"}),
+        Destination{"enterMakeupScene", [] { navigation()->enterMakeupScene(); }, "MakeUpScene"}),
     [](const ::testing::TestParamInfo<Destination>& info) {
         return std::string(info.param.sceneName);
     });
