@@ -14,6 +14,7 @@
 #include "engine/core/Scene.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/ScrollView.h"
+#include "myutils/SceneHolding.h"
 #include "myutils/UtilSet.h"
 
 using engine::ui::CheckBox;
@@ -30,13 +31,7 @@ constexpr float kTableRest = 20.0f;
 }  // namespace
 
 engine::Scene* DressUpScene::scene() {
-    DressUpScene* layer = DressUpScene::create();
-    if (!layer) return nullptr;
-    engine::Scene* scene = engine::Scene::create();
-    if (!scene) return nullptr;
-    scene->setName(kSceneName);
-    scene->addChild(layer);
-    return scene;
+    return sceneHolding<DressUpScene>(kSceneName);
 }
 
 const std::vector<std::string>& DressUpScene::categoryBoxNames() {

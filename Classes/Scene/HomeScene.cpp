@@ -21,6 +21,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/Button.h"
+#include "myutils/SceneHolding.h"
 #include "myutils/UtilSet.h"
 
 using engine::spine::SkeletonAnimation;
@@ -74,15 +75,10 @@ void keepOnScreen(engine::Node* node) {
 }  // namespace
 
 engine::Scene* HomeScene::createScene() {
-    HomeScene* home = HomeScene::create();
-    if (!home) {
+    engine::Scene* scene = sceneHolding<HomeScene>(kSceneName);
+    if (!scene) {
         engine::log("HomeScene: the home screen could not be built (%s did not load)", kLayoutFile);
-        return nullptr;
     }
-    engine::Scene* scene = engine::Scene::create();
-    if (!scene) return nullptr;
-    scene->setName(kSceneName);
-    scene->addChild(home);
     return scene;
 }
 

@@ -18,6 +18,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/TextureCache.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "myutils/SceneHolding.h"
 #include "myutils/UtilSet.h"
 
 namespace {
@@ -29,13 +30,7 @@ constexpr float kBarHeightOnTable = 0.4f;
 }  // namespace
 
 engine::Scene* MakeUpScene::scene() {
-    MakeUpScene* layer = MakeUpScene::create();
-    if (!layer) return nullptr;
-    engine::Scene* scene = engine::Scene::create();
-    if (!scene) return nullptr;
-    scene->setName(kSceneName);
-    scene->addChild(layer);
-    return scene;
+    return sceneHolding<MakeUpScene>(kSceneName);
 }
 
 MakeUpScene::~MakeUpScene() {

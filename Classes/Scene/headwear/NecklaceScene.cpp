@@ -22,6 +22,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/ActionTimeline.h"
 #include "engine/ui/Button.h"
+#include "myutils/SceneHolding.h"
 #include "myutils/UtilSet.h"
 
 namespace {
@@ -42,13 +43,7 @@ constexpr int kTopBarZOrder = 101;
 }  // namespace
 
 engine::Scene* NecklaceScene::scene() {
-    NecklaceScene* layer = NecklaceScene::create();
-    if (!layer) return nullptr;
-    engine::Scene* scene = engine::Scene::create();
-    if (!scene) return nullptr;
-    scene->setName(kSceneName);
-    scene->addChild(layer);
-    return scene;
+    return sceneHolding<NecklaceScene>(kSceneName);
 }
 
 NecklaceScene::~NecklaceScene() = default;

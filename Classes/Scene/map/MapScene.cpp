@@ -12,18 +12,12 @@
 #include "engine/core/Scene.h"
 #include "engine/render/TextureCache.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "myutils/SceneHolding.h"
 #include "myutils/UtilSet.h"
 
 engine::Scene* MapScene::scene() {
-    MapScene* map = MapScene::create();
-    if (!map) {
-        engine::log("MapScene: the map could not be built (%s did not load)", kLayoutFile);
-        return nullptr;
-    }
-    engine::Scene* scene = engine::Scene::create();
-    if (!scene) return nullptr;
-    scene->setName(kSceneName);
-    scene->addChild(map);
+    engine::Scene* scene = sceneHolding<MapScene>(kSceneName);
+    if (!scene) engine::log("MapScene: the map could not be built (%s did not load)", kLayoutFile);
     return scene;
 }
 

@@ -28,6 +28,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/UIHelper.h"
+#include "myutils/SceneHolding.h"
 
 namespace {
 
@@ -63,15 +64,9 @@ const engine::Vec2 NailPresetScene::kHandPosition{330.76f, 398.2f};
 bool NailPresetScene::_saving = false;
 
 engine::Scene* NailPresetScene::scene() {
-    NailPresetScene* salon = NailPresetScene::create();
-    if (!salon) {
+    engine::Scene* scene = sceneHolding<NailPresetScene>(kSceneName);
+    if (!scene)
         engine::log("NailPresetScene: the salon could not be built (%s did not load)", kLayoutFile);
-        return nullptr;
-    }
-    engine::Scene* scene = engine::Scene::create();
-    if (!scene) return nullptr;
-    scene->setName(kSceneName);
-    scene->addChild(salon);
     return scene;
 }
 
